@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Deadrock Mines build driver.
+#   ./build.sh deps          install the Debian packages the project needs (when missing)
+#   ./build.sh run [ARGS]    build and start the game (ARGS go to the game, e.g. --headless)
+#   ./build.sh test          sanitizer build, run every test
+#   ./build.sh bench         release build, run the benchmarks
+#   ./build.sh tables        regenerate data/*.csv from the balance curves
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+JOBS=$(nproc 2>/dev/null || echo 4)
+
+# Every Debian package the project uses, in one place.
+PACKAGES=(
+    build-essential cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    nlohmann-json3-dev libfmt-dev
+    librsvg2-bin fonts-comfortaa
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    echo "${missing[@]:-}"
+}
+
+deps() {
+    local missing
+    missing=$(missing_packages)
+    [ -z "$missing" ] && return 0
+    echo "build.sh: installing missing packages: $missing"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+}
+
+configure() {
+    local dir=$1
+    shift
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+}
+
+werror_flag() {
+    if [ "${CI:-}" = "true" ]; then
+        echo "-DDEADROCK_WERROR=ON"
+    else
+        echo "-DDEADROCK_WERROR=OFF"
+    fi
+}
+
+cmd=${1:-run}
+[ $# -gt 0 ] && shift
+
+case "$cmd" in
+    deps)
+        deps
+        ;;
+    run)
+        deps
+        configure build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "$(werror_flag)"
+        cmake --build build/release --target deadrock -j "$JOBS"
+        exec build/release/deadrock "$@"
+        ;;
+    test)
+        deps
+        configure build/test -DCMAKE_BUILD_TYPE=Debug -DDEADROCK_SANITIZE=ON "$(werror_flag)"
+        cmake --build build/test -j "$JOBS"
+        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+        export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+        export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+        set +e
+        ctest --test-dir build/test --output-on-failure -j "$JOBS" --timeout 600 2>&1 | tee build/test/ctest.log
+        rc=${PIPESTATUS[0]}
+        set -e
+        # One plain closing line for whoever reads the log.
+        passed=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' build/test/ctest.log || true)
+        failed=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*(Failed|Exception|Timeout|Not Run)' build/test/ctest.log || true)
+        echo "${passed} passed, ${failed} failed"
+        exit "$rc"
+        ;;
+    bench)
+        deps
+        configure build/release -DCMAKE_BUILD_TYPE=Release "$(werror_flag)"
+        cmake --build build/release -j "$JOBS"
+        for b in build/release/bench/bench_*; do
+            [ -x "$b" ] || continue
+            echo "== $(basename "$b")"
+            (cd build/release && "$ROOT/$b" "$@")
+        done
+        ;;
+    tables)
+        deps
+        configure build/release -DCMAKE_BUILD_TYPE=Release "$(werror_flag)"
+        cmake --build build/release --target balance_tables -j "$JOBS"
+        build/release/tools/balance_tables "$ROOT/data"
+        ;;
+    *)
+        echo "usage: $0 {deps|run [ARGS]|test|bench|tables}" >&2
+        exit 2
+        ;;
+esac
