@@ -57,6 +57,8 @@ private:
     void Load();
 
     std::filesystem::path file_;
+    // True while the file lags behind the values (the last save failed).
+    bool dirty_ = false;
 };
 
 }  // namespace engine
