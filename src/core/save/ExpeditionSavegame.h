@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace deadrock {
+
+// One expedition, offered or running.
+struct ExpeditionSavegame {
+    int32_t Rarity = 0;           // an ExpeditionRarity
+    std::vector<int32_t> ItemID;  // item ids of the rewards
+    int64_t StartTime = 0;        // tick
+    int64_t Duration = 0;         // seconds
+
+    nlohmann::ordered_json ToJson() const;
+    static ExpeditionSavegame FromJson(const nlohmann::ordered_json& json);
+
+    bool operator==(const ExpeditionSavegame&) const = default;
+};
+
+}  // namespace deadrock

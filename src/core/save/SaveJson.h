@@ -1,0 +1,108 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Tolerant reading and safe writing of the stored documents. Reading never throws: a missing member
+// keeps the caller's default, a null number reads as the default, and a member of the wrong type keeps
+// the default and is logged. Writing never produces null, NaN or infinity for a number.
+namespace deadrock::savejson {
+
+using Json = nlohmann::ordered_json;
+
+// Builds an object member by member in the given order. Members are appended without the search that
+// ordered_json's operator[] does, which keeps saving fast.
+class ObjectBuilder {
+public:
+    explicit ObjectBuilder(size_t members) : json_(Json::object()) { Members().reserve(members); }
+    template <class T>
+    void Add(std::string name, T&& value) {
+        Members().emplace_back(std::move(name), Json(std::forward<T>(value)));
+    }
+    Json Take() { return std::move(json_); }
+
+private:
+    Json::object_t& Members() { return json_.get_ref<Json::object_t&>(); }
+    Json json_;
+};
+
+// The member of an object, or nullptr when the value is no object or lacks it.
+const Json* Member(const Json& object, std::string_view name);
+
+// Each Read* leaves `out` untouched when the member is missing or null, or has an unusable value (logged
+// with `context`). Integers accept whole-valued floating-point numbers within range.
+void ReadBool(const Json& object, std::string_view name, bool& out, std::string_view context);
+void ReadInt(const Json& object, std::string_view name, int32_t& out, std::string_view context);
+void ReadLong(const Json& object, std::string_view name, int64_t& out, std::string_view context);
+void ReadDouble(const Json& object, std::string_view name, double& out, std::string_view context);
+void ReadString(const Json& object, std::string_view name, std::string& out, std::string_view context);
+void ReadIntList(const Json& object, std::string_view name, std::vector<int32_t>& out,
+                 std::string_view context);
+
+// Value conversions used by the readers above and by dictionary readers; nothing when unusable.
+std::optional<int32_t> AsInt(const Json& value);
+std::optional<int64_t> AsLong(const Json& value);
+std::optional<double> AsDouble(const Json& value);
+
+// Dictionary keys: integers in decimal, real numbers (boost factors) as their shortest decimal text.
+std::string IntKey(int32_t key);
+std::string RealKey(double key);
+std::optional<int32_t> ParseIntKey(std::string_view text);
+std::optional<double> ParseRealKey(std::string_view text);
+
+// A number for writing: non-finite values become 0 so that the document stays readable.
+double Finite(double value);
+
+// Dictionaries of numbers, with integer or real keys. Entries with an unusable key or value are skipped
+// and logged; a missing or null member leaves `out` untouched.
+Json WriteIntMap(const std::map<int32_t, int32_t>& map);
+Json WriteIntLongMap(const std::map<int32_t, int64_t>& map);
+Json WriteRealLongMap(const std::map<double, int64_t>& map);
+void ReadIntMap(const Json& object, std::string_view name, std::map<int32_t, int32_t>& out,
+                std::string_view context);
+void ReadIntLongMap(const Json& object, std::string_view name, std::map<int32_t, int64_t>& out,
+                    std::string_view context);
+void ReadRealLongMap(const Json& object, std::string_view name, std::map<double, int64_t>& out,
+                     std::string_view context);
+
+// Reads a dictionary of records keyed by integers; `readValue` builds one record from its JSON.
+template <class T, class ReadValue>
+void ReadIntRecordMap(const Json& object, std::string_view name, std::map<int32_t, T>& out,
+                      std::string_view context, ReadValue readValue);
+
+// Logs a member that could not be used (kept at its default).
+void LogUnusable(std::string_view context, std::string_view name, const Json& value);
+
+// Parses a document without throwing; nothing when the text is no JSON object.
+std::optional<Json> ParseObject(std::string_view text);
+
+template <class T, class ReadValue>
+void ReadIntRecordMap(const Json& object, std::string_view name, std::map<int32_t, T>& out,
+                      std::string_view context, ReadValue readValue) {
+    const Json* member = Member(object, name);
+    if (member == nullptr || member->is_null()) {
+        return;
+    }
+    if (!member->is_object()) {
+        LogUnusable(context, name, *member);
+        return;
+    }
+    out.clear();
+    for (const auto& [key, value] : member->items()) {
+        std::optional<int32_t> id = ParseIntKey(key);
+        if (!id || !value.is_object()) {
+            LogUnusable(context, key, value);
+            continue;
+        }
+        out[*id] = readValue(value);
+    }
+}
+
+}  // namespace deadrock::savejson
