@@ -81,10 +81,16 @@ case "$cmd" in
         ctest --test-dir build/test --output-on-failure -j "$JOBS" --timeout 600 2>&1 | tee build/test/ctest.log
         rc=${PIPESTATUS[0]}
         set -e
-        # One plain closing line for whoever reads the log.
-        passed=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' build/test/ctest.log || true)
-        failed=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*(Failed|Exception|Timeout|Not Run)' build/test/ctest.log || true)
-        echo "${passed} passed, ${failed} failed"
+        # One plain closing line for whoever reads the log, from CTest's own summary.
+        summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' build/test/ctest.log | tail -n 1)
+        if [ -n "$summary" ]; then
+            failed=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/')
+            total=$(echo "$summary" | sed -E 's/.* failed out of ([0-9]+).*/\1/')
+            echo "$((total - failed)) passed, ${failed} failed"
+        elif [ "$rc" -eq 0 ]; then
+            rc=1
+            echo "build.sh: CTest ran no test" >&2
+        fi
         exit "$rc"
         ;;
     bench)
