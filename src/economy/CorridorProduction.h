@@ -1,0 +1,34 @@
+#pragma once
+
+#include "economy/CorridorModel.h"
+#include "economy/ProductionSource.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace deadrock {
+
+// The shafts' production from the design values and the production factors (manager effects do not
+// enter it). Reads the mine model's shaft models.
+class CorridorProduction final : public ProductionSource {
+public:
+    using Corridors = std::map<int32_t, std::unique_ptr<CorridorModel>>;
+
+    explicit CorridorProduction(const Corridors& corridors) : corridors_(corridors) {}
+
+    // The sum over the shafts, of every shaft or only of those with a manager.
+    double TotalRate(bool includeUnmanaged) const;
+    // One shaft's rate at its level (or `extraLevels` above it, within the table); 0 for a shaft
+    // number the mine has no model for.
+    double CorridorRate(int32_t shaftNumber, int32_t extraLevels = 0) const;
+    static double RateOf(const CorridorModel& shaft, int32_t extraLevels = 0);
+
+    double IdleRate() const override { return TotalRate(false); }
+    double Rate() const override { return TotalRate(false); }
+
+private:
+    const Corridors& corridors_;
+};
+
+}  // namespace deadrock

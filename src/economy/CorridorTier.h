@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/tables/CorridorEntity.h"
+#include "economy/LevelSeries.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace deadrock {
+
+// The design rows of one shaft number, by level.
+class CorridorTier {
+public:
+    CorridorTier() = default;
+    // `rows` are this tier's rows in level order (entry i is level i + 1).
+    explicit CorridorTier(const std::vector<const CorridorEntity::Param*>& rows);
+
+    const LevelSeries& Levels() const { return levels_; }
+    int32_t MaxLevel() const { return levels_.MaxLevel(); }
+    bool Empty() const { return levels_.MaxLevel() < 1; }
+
+    int32_t Workers(int32_t level) const { return workers_[Index(level)]; }
+    double GainPerSec(int32_t level) const { return gainPerSec_[Index(level)]; }
+    double Capacity(int32_t level) const { return capacity_[Index(level)]; }
+    int32_t WalkingSpeed(int32_t level) const { return walkingSpeed_[Index(level)]; }
+
+private:
+    std::size_t Index(int32_t level) const { return static_cast<std::size_t>(levels_.Clamp(level)); }
+
+    LevelSeries levels_;
+    // Index 0 is a neutral entry for an empty tier.
+    std::vector<int32_t> workers_{0};
+    std::vector<double> gainPerSec_{0.0};
+    std::vector<double> capacity_{0.0};
+    std::vector<int32_t> walkingSpeed_{0};
+};
+
+}  // namespace deadrock

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/tables/ElevatorEntity.h"
+#include "economy/LevelSeries.h"
+#include "economy/ProductionFactors.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace deadrock {
+
+// The elevator design table by level, built once and shared by every mine. Load and loading speed are
+// capacities and take the mine's elevator factor; speed (shafts per second) and costs do not.
+class ElevatorLevelData {
+public:
+    static constexpr int32_t kMaxLevel = 2400;
+
+    ElevatorLevelData() = default;
+    explicit ElevatorLevelData(const ElevatorEntity& table);
+
+    const LevelSeries& Levels() const { return levels_; }
+    int32_t MaxLevel() const { return levels_.MaxLevel(); }
+
+    double CostAt(int32_t level) const { return levels_.CostAt(level); }
+    double LoadAt(int32_t level, const ProductionFactors& f) const {
+        return capacity_[Index(level)] * f.ElevatorFactor();
+    }
+    double SpeedAt(int32_t level) const { return speed_[Index(level)]; }
+    double LoadingSpeedAt(int32_t level, const ProductionFactors& f) const {
+        return loadingSpeed_[Index(level)] * f.ElevatorFactor();
+    }
+
+private:
+    std::size_t Index(int32_t level) const { return static_cast<std::size_t>(levels_.Clamp(level)); }
+
+    LevelSeries levels_;
+    std::vector<double> speed_{0.0};
+    std::vector<double> capacity_{0.0};
+    std::vector<double> loadingSpeed_{0.0};
+};
+
+}  // namespace deadrock

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/save/SavegameData.h"
+#include "core/tables/CollectibleProductionFactorsEntity.h"
+#include "core/tables/CollectiblesData.h"
+#include "core/tables/DesignTables.h"
+#include "core/tables/SkillEntity.h"
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <utility>
+
+namespace deadrock {
+
+class MineModel;
+
+// Works out the research and worker-card parts of every mine's production factors from the owned
+// research skills and the equipped cards. The design rows are arranged once; the tables given must
+// outlive the composer.
+class ProductionFactorComposer {
+public:
+    ProductionFactorComposer(const SkillEntity& skills, const CollectiblesData& collectibles,
+                             const CollectibleProductionFactorsEntity& cardFactors);
+    explicit ProductionFactorComposer(const DesignTables& tables)
+        : ProductionFactorComposer(tables.skillEntity, tables.collectiblesData,
+                                   tables.collectibleProductionFactorsEntity) {}
+
+    // Resets every factor but the mines' own and composes them anew. `models[i]` is the mine at global
+    // position i. Skills, cards or levels the tables lack are skipped.
+    void Recompute(std::span<MineModel* const> models, const SavegameData& savegame) const;
+
+private:
+    std::map<int32_t, const SkillEntity::Param*> skills_;
+    std::map<int32_t, const CollectiblesData::Parameter*> collectibles_;
+    std::map<std::pair<int32_t, int32_t>, const CollectibleProductionFactorsEntity::Param*> cardFactors_;
+};
+
+}  // namespace deadrock
