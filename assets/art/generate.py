@@ -1,0 +1,15 @@
+#!/usr/bin/env python3
+"""Regenerates every SVG under assets/art from the art scripts beside this file.
+
+Run after changing a script or the palette: python3 assets/art/generate.py
+The build only rasterises the .svg files; these scripts are not part of it.
+"""
+import ui_common
+import icons
+import minerals
+import ui_game
+import ui_extra
+
+if __name__ == "__main__":
+    for module in (ui_common, icons, minerals, ui_game, ui_extra):
+        module.run()
