@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
+#include "core/DataManager.h"
+#include "core/GameController.h"
+#include "core/format/BigNumberFormatter.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/App.h"
@@ -72,19 +78,65 @@ bool FirstScreen::OnStart(engine::App& app) {
         engine::LogError("the game's font Fonts/Game.ttf is missing from {}", app.ResourceDir().string());
         return false;
     }
+    // Sound plays through the mixer in a window; a headless run stays silent.
+    if (!app.IsHeadless()) {
+        engine::Audio::SetBackend(std::make_shared<engine::MixerAudioBackend>());
+    }
     titleFont_ = TTF_OpenFont(fontPath->string().c_str(), 48);
     subtitleFont_ = TTF_OpenFont(fontPath->string().c_str(), 18);
     if (titleFont_ == nullptr || subtitleFont_ == nullptr) {
         engine::LogError("cannot open the font {}: {}", fontPath->string(), TTF_GetError());
         return false;
     }
+    if (!BuildTexts(app.ScreenWidth(), app.ScreenHeight())) {
+        return false;
+    }
+    StartGame(app);
+    return true;
+}
+
+void FirstScreen::StartGame(engine::App& app) {
     world_ = std::make_unique<engine::World>();
-    return BuildTexts(app.ScreenWidth(), app.ScreenHeight());
+    preferences_ = std::make_unique<engine::FilePreferenceStore>(app.SaveDir());
+    cloud_ = std::make_unique<engine::FolderCloudStore>(app.SaveDir() / "cloud");
+    DataManager::Services services;
+    services.preferences = preferences_.get();
+    services.cloud = cloud_.get();
+    DataManager::Configure(services);
+
+    GameController::Platform platform;
+    platform.social = &social_;
+    platform.preferences = preferences_.get();
+    platform.setTargetFrameRate = [&app](int framesPerSecond) { app.SetTargetFrameRate(framesPerSecond); };
+    platform.setScreenMaySleep = [&app](bool maySleep) { app.SetScreenMaySleep(maySleep); };
+    GameScenes::Register(*world_, platform, cloud_.get());
+    world_->Scenes().LoadScene(GameScenes::kFirstScene);
 }
 
 void FirstScreen::OnFrame(double unscaledDt) {
+    social_.Poll();
     if (world_) {
         world_->Tick(unscaledDt);
+    }
+    RefreshCashText();
+}
+
+void FirstScreen::RefreshCashText() {
+    std::string wanted;
+    const engine::Scene* active = world_ ? world_->Scenes().ActiveScene() : nullptr;
+    if (active != nullptr && active->Name() == "Mine" && DataManager::HasInstance()) {
+        wanted = "Cash " + BigNumberFormatter::FormatNumber(DataManager::Instance().CurrentCash());
+    }
+    if (wanted == cashShown_ && (wanted.empty() || cashText_ != nullptr)) {
+        return;
+    }
+    cashShown_ = wanted;
+    if (cashText_ != nullptr) {
+        SDL_DestroyTexture(cashText_);
+        cashText_ = nullptr;
+    }
+    if (!wanted.empty() && subtitleFont_ != nullptr) {
+        cashText_ = RenderText(renderer_, subtitleFont_, wanted.c_str(), SDL_Color{255, 228, 112, 255});
     }
 }
 
@@ -118,7 +170,8 @@ bool FirstScreen::BuildTexts(int width, int height) {
 }
 
 void FirstScreen::FreeTexts() {
-    for (SDL_Texture** texture : {&titleFill_, &titleOutline_, &subtitle_}) {
+    cashShown_.clear();
+    for (SDL_Texture** texture : {&titleFill_, &titleOutline_, &subtitle_, &cashText_}) {
         if (*texture != nullptr) {
             SDL_DestroyTexture(*texture);
             *texture = nullptr;
@@ -228,12 +281,39 @@ void FirstScreen::DrawTitle(SDL_Renderer* renderer) const {
 
     SDL_FRect version = TextureRect(subtitle_, cx, outline.y + outline.h + height_ * 0.012f);
     SDL_RenderCopyF(renderer, subtitle_, nullptr, &version);
+
+    if (cashText_ != nullptr) {
+        SDL_FRect cash = TextureRect(cashText_, cx, version.y + version.h + height_ * 0.03f);
+        SDL_RenderCopyF(renderer, cashText_, nullptr, &cash);
+    }
 }
 
 void FirstScreen::OnBackKey() {
-    // Back on the title screen leaves the game.
+    if (GameController* controller = GameController::Instance()) {
+        controller->PressBackKey();
+        return;
+    }
+    // Back on the title screen, before the game runs, leaves the game.
     if (app_ != nullptr) {
         app_->Quit();
+    }
+}
+
+void FirstScreen::OnPause() {
+    if (GameController* controller = GameController::Instance()) {
+        controller->OnApplicationPause(true);
+    }
+}
+
+void FirstScreen::OnResume() {
+    if (GameController* controller = GameController::Instance()) {
+        controller->OnApplicationPause(false);
+    }
+}
+
+void FirstScreen::OnQuit() {
+    if (GameController* controller = GameController::Instance()) {
+        controller->OnApplicationQuit();
     }
 }
 
@@ -243,6 +323,11 @@ void FirstScreen::OnScreenResized(int width, int height) {
 
 void FirstScreen::OnShutdown() {
     world_.reset();
+    engine::Audio::SetBackend(nullptr);
+    // The hub uses the stores below; it goes first.
+    DataManager::Install(nullptr);
+    cloud_.reset();
+    preferences_.reset();
     FreeTexts();
     if (titleFont_ != nullptr) {
         TTF_CloseFont(titleFont_);

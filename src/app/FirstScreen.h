@@ -4,20 +4,29 @@
 #include <SDL_ttf.h>
 
 #include <memory>
+#include <string>
 
+#include "engine/io/FolderCloudStore.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/platform/AppHooks.h"
+#include "engine/platform/SocialSdkDesktop.h"
 #include "engine/scene/World.h"
 
 namespace deadrock {
 
 // The title screen shown when the game opens: a dark earth gradient with a glow, the game's name and
-// the version. It also owns the scene world and ticks it every frame.
+// the version; while the mine is shown, its cash below them. It owns the scene world, the preferences and
+// cloud stores and the device services, starts the game's scenes and passes the shell's pause, quit and
+// back-key notices to the game controller.
 class FirstScreen : public engine::AppHooks {
 public:
     bool OnStart(engine::App& app) override;
     void OnFrame(double unscaledDt) override;
     void OnRender(SDL_Renderer* renderer) override;
     void OnBackKey() override;
+    void OnPause() override;
+    void OnResume() override;
+    void OnQuit() override;
     void OnScreenResized(int width, int height) override;
     void OnShutdown() override;
 
@@ -26,10 +35,17 @@ private:
     void FreeTexts();
     void DrawBackground(SDL_Renderer* renderer) const;
     void DrawTitle(SDL_Renderer* renderer) const;
+    void StartGame(engine::App& app);
+    void RefreshCashText();
 
     engine::App* app_ = nullptr;
     // Made at start and gone before the renderer, since scene objects may hold textures.
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::FilePreferenceStore> preferences_;
+    std::unique_ptr<engine::FolderCloudStore> cloud_;
+    engine::SocialSdkDesktop social_;
+    std::string cashShown_;
+    SDL_Texture* cashText_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     TTF_Font* titleFont_ = nullptr;
     TTF_Font* subtitleFont_ = nullptr;

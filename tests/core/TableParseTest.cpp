@@ -10,6 +10,7 @@
 #include "core/tables/DesignTableLoader.h"
 #include "core/tables/DesignTables.h"
 #include "core/tables/TableParser.h"
+#include "engine/io/Csv.h"
 
 namespace deadrock {
 namespace {
@@ -117,6 +118,12 @@ TEST(TableParse, WrittenTablesReadBackEqual) {
         ASSERT_TRUE(ParseTableText(text, again, &error)) << resource.table << ": " << error << "\n" << text;
         EXPECT_EQ(WriteTableCsv(again), text) << resource.table;
         EXPECT_EQ(TableName<Table>(), resource.table);
+        // Reading from a parsed document gives the same rows as reading the text directly.
+        const std::optional<engine::CsvTable> csv = engine::ParseCsv(text);
+        ASSERT_TRUE(csv.has_value());
+        Table viaDocument;
+        ASSERT_TRUE(ParseTable(*csv, viaDocument, &error)) << resource.table << ": " << error;
+        EXPECT_EQ(WriteTableCsv(viaDocument), text) << resource.table;
     });
     CorridorEntity corridor;
     ASSERT_TRUE(ParseTableText(WriteTableCsv(tables.corridorEntity), corridor));
@@ -148,6 +155,18 @@ TEST(TableParse, AcceptedCellForms) {
     ASSERT_TRUE(ParseTableText(text, table, &error)) << error;
     ASSERT_EQ(table.Params.size(), 1u);
     EXPECT_EQ(table.Params[0], (ManagerEntity::Param{7, "Bones, Jr.", 3, 12, 2, -0.25, 2.5, 1000}));
+
+    // A row shorter than the header reads as if padded with empty cells: an empty trailing list is fine.
+    SkillEntity skills;
+    ASSERT_TRUE(
+        ParseTableText("id,parent,effect,skillId,levelMax,pointMax,paramPosX,paramPosY,point\n"
+                       "4,1,2,0,3,6,1.5;2,7\n",
+                       skills, &error))
+        << error;
+    ASSERT_EQ(skills.Params.size(), 1u);
+    EXPECT_EQ(skills.Params[0].paramPosX, (std::vector<double>{1.5, 2}));
+    EXPECT_EQ(skills.Params[0].paramPosY, 7);
+    EXPECT_TRUE(skills.Params[0].point.empty());
 
     struct BoolCase {
         const char* cell;
@@ -224,6 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
             "too many cells", std::string(kLootHeader) + "1,2,3,4,5\n1,2,3,4,5,6\n", {"row 2", "6 cells"}},
         BadTableCase{"unterminated quote",
                      std::string(kLootHeader) + "1,2,\"3,4,5\n",
+                     {"CollectiblePartsLootTablesEntity", "malformed"}},
+        BadTableCase{"bad cell before an unterminated quote",
+                     std::string(kLootHeader) + "1,x,3,4,5\n1,2,\"3,4,5\n",
                      {"CollectiblePartsLootTablesEntity", "malformed"}},
         BadTableCase{"bad list item",
                      std::string(kSkillHeader) + "1,0,2,0,3,6,5;ten;15,4,1\n",

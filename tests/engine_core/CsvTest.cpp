@@ -53,6 +53,40 @@ TEST(CsvTest, UnterminatedQuoteIsAnErrorNamingItsLine) {
     EXPECT_FALSE(ParseCsv("\"").has_value());
 }
 
+// The reader hands out views: plain and simply quoted cells point into the text itself, cells whose
+// quotes were undone are held by the reader, and all of a record's cells stay valid together.
+TEST(CsvTest, ReaderBorrowsTheTextAndOwnsOnlyUnquotedCells) {
+    const std::string text = "plain,\"simple\",\"a\"\"b\",\"c\"\"d\"\"\",\"e\"tail,\"\"\n\n2,\"x\ny\"\n";
+    const auto inText = [&](std::string_view cell) {
+        return cell.data() >= text.data() && cell.data() + cell.size() <= text.data() + text.size();
+    };
+    CsvReader reader(text);
+    ASSERT_TRUE(reader.Next());
+    const std::vector<std::string_view>& cells = reader.Cells();
+    EXPECT_EQ(cells, (std::vector<std::string_view>{"plain", "simple", "a\"b", "c\"d\"", "etail", ""}));
+    EXPECT_TRUE(inText(cells[0]));
+    EXPECT_TRUE(inText(cells[1]));
+    EXPECT_FALSE(inText(cells[2]));
+    EXPECT_FALSE(inText(cells[3]));
+    ASSERT_TRUE(reader.Next());
+    EXPECT_EQ(reader.Cells(), (std::vector<std::string_view>{"2", "x\ny"}));
+    EXPECT_FALSE(reader.Next());
+    EXPECT_FALSE(reader.Failed());
+    EXPECT_FALSE(reader.Next()) << "the end stays the end";
+}
+
+TEST(CsvTest, ReaderGivesTheRecordsBeforeAFaultThenFails) {
+    CsvReader reader("a,b\n1,2\n\n3,\"open\n");
+    ASSERT_TRUE(reader.Next());
+    ASSERT_TRUE(reader.Next());
+    EXPECT_EQ(reader.Cells(), (std::vector<std::string_view>{"1", "2"}));
+    EXPECT_FALSE(reader.Next());
+    EXPECT_TRUE(reader.Failed());
+    EXPECT_TRUE(reader.Cells().empty());
+    EXPECT_NE(reader.Error().find("line 4"), std::string::npos) << reader.Error();
+    EXPECT_FALSE(reader.Next());
+}
+
 TEST(CsvTest, ColumnFindsHeaderIndex) {
     const std::optional<CsvTable> table = ParseCsv("Id,Level,Cost\n");
     ASSERT_TRUE(table.has_value());
@@ -83,6 +117,12 @@ TEST(CsvTest, SplitListCellTrimsItems) {
         SCOPED_TRACE(c.cell);
         EXPECT_EQ(SplitListCell(c.cell, c.separator), c.items);
     }
+    std::vector<std::string_view> seen;
+    EXPECT_FALSE(ForEachListItem("1;stop;3", [&](std::string_view item) {
+        seen.push_back(item);
+        return item != "stop";
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string_view>{"1", "stop"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "core/tables/DesignTables.h"
 
@@ -87,6 +89,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 bool ParseCell(std::string_view cell, bool& out, std::string& why) {
     const std::string_view text = Trim(cell);
+    // The tables are written in lower case; the exact forms are checked first as they are the common ones.
+    if (text == "true") {
+        out = true;
+        return true;
+    }
+    if (text == "false") {
+        out = false;
+        return true;
+    }
     if (text == "1" || EqualsIgnoringCase(text, "true")) {
         out = true;
         return true;
@@ -107,16 +118,18 @@ bool ParseCell(std::string_view cell, std::string& out, std::string&) {
 template <class T>
 bool ParseCell(std::string_view cell, std::vector<T>& out, std::string& why) {
     std::vector<T> items;
-    const std::vector<std::string> parts = engine::SplitListCell(Trim(cell));
-    items.reserve(parts.size());
-    for (size_t i = 0; i < parts.size(); ++i) {
+    const bool ok = engine::ForEachListItem(Trim(cell), [&](std::string_view part) {
         T item{};
         std::string itemWhy;
-        if (!ParseCell(parts[i], item, itemWhy)) {
-            why = fmt::format("list item {}: {}", i + 1, itemWhy);
+        if (!ParseCell(part, item, itemWhy)) {
+            why = fmt::format("list item {}: {}", items.size() + 1, itemWhy);
             return false;
         }
         items.push_back(item);
+        return true;
+    });
+    if (!ok) {
+        return false;
     }
     out = std::move(items);
     return true;
@@ -402,84 +415,140 @@ struct TableSchema<ExpeditionEntity> {
     };
 };
 
-// A line that held nothing at all (a trailing or blank line) is not a row.
-bool IsBlankRow(const std::vector<std::string>& row) {
-    return row.empty() || (row.size() == 1 && row[0].empty());
-}
-
 void SetError(std::string* error, std::string message) {
     if (error != nullptr) {
         *error = std::move(message);
     }
 }
 
+// Reads the data rows of one table. The header is matched to the row fields once; each row's cells are
+// then read straight into a new row, column by column, with no lookup by name.
+template <class Table>
+class RowReader {
+public:
+    using Schema = TableSchema<Table>;
+    using Row = typename Schema::Row;
+    static constexpr size_t kColumnCount = Schema::kColumns.size();
+
+    // Finds each field's column in the header (a list of strings or string views).
+    template <class Header>
+    bool Bind(const Header& header, std::string& why) {
+        headerSize_ = header.size();
+        for (size_t c = 0; c < kColumnCount; ++c) {
+            const std::string_view name = Schema::kColumns[c].name;
+            size_t found = header.size();
+            for (size_t h = 0; h < header.size(); ++h) {
+                if (Trim(std::string_view(header[h])) != name) {
+                    continue;
+                }
+                if (found != header.size()) {
+                    why = fmt::format("{}: column \"{}\" appears twice in the header", Schema::kName, name);
+                    return false;
+                }
+                found = h;
+            }
+            if (found == header.size()) {
+                why = fmt::format("{}: missing column \"{}\"", Schema::kName, name);
+                return false;
+            }
+            cellIndex_[c] = found;
+        }
+        return true;
+    }
+
+    // Reads data row `number` (1-based) and appends it to rows. A row shorter than the header reads as
+    // if padded with empty cells; a row that held nothing at all (a lone empty cell) is not a row.
+    template <class Cells>
+    bool Read(size_t number, const Cells& cells, std::vector<Row>& rows, std::string& why) const {
+        if (cells.empty() ||
+            (std::max(cells.size(), headerSize_) == 1 && std::string_view(cells[0]).empty())) {
+            return true;
+        }
+        if (cells.size() > headerSize_) {
+            why = fmt::format("{} row {}: {} cells, but the header has {} columns", Schema::kName, number,
+                              cells.size(), headerSize_);
+            return false;
+        }
+        Row& row = rows.emplace_back();
+        return ReadCells(number, cells, row, why, std::make_index_sequence<kColumnCount>{});
+    }
+
+private:
+    template <class Cells, size_t... I>
+    bool ReadCells(size_t number, const Cells& cells, Row& row, std::string& why,
+                   std::index_sequence<I...>) const {
+        return (ReadCell<I>(number, cells, row, why) && ...);
+    }
+
+    // One column by its compile-time position, so that its parser is called directly.
+    template <size_t I, class Cells>
+    bool ReadCell(size_t number, const Cells& cells, Row& row, std::string& why) const {
+        constexpr auto kParse = Schema::kColumns[I].parse;
+        const size_t index = cellIndex_[I];
+        const std::string_view cell =
+            index < cells.size() ? std::string_view(cells[index]) : std::string_view();
+        std::string cellWhy;
+        if (!kParse(cell, row, cellWhy)) {
+            why = fmt::format("{} row {}, column \"{}\": {}", Schema::kName, number, Schema::kColumns[I].name,
+                              cellWhy);
+            return false;
+        }
+        return true;
+    }
+
+    std::array<size_t, kColumnCount> cellIndex_{};
+    size_t headerSize_ = 0;
+};
+
 }  // namespace
 
 template <class Table>
 bool ParseTable(const engine::CsvTable& csv, Table& table, std::string* error) {
-    using Schema = TableSchema<Table>;
-    using Row = typename Schema::Row;
-    constexpr size_t kColumnCount = Schema::kColumns.size();
-
-    // Where each field's column sits in the header.
-    std::array<size_t, kColumnCount> cellIndex{};
-    for (size_t c = 0; c < kColumnCount; ++c) {
-        const std::string_view name = Schema::kColumns[c].name;
-        size_t found = csv.header.size();
-        for (size_t h = 0; h < csv.header.size(); ++h) {
-            if (Trim(csv.header[h]) != name) {
-                continue;
-            }
-            if (found != csv.header.size()) {
-                SetError(error,
-                         fmt::format("{}: column \"{}\" appears twice in the header", Schema::kName, name));
-                return false;
-            }
-            found = h;
-        }
-        if (found == csv.header.size()) {
-            SetError(error, fmt::format("{}: missing column \"{}\"", Schema::kName, name));
-            return false;
-        }
-        cellIndex[c] = found;
+    RowReader<Table> reader;
+    std::string why;
+    if (!reader.Bind(csv.header, why)) {
+        SetError(error, std::move(why));
+        return false;
     }
-
-    std::vector<Row> rows;
+    std::vector<typename RowReader<Table>::Row> rows;
     rows.reserve(csv.rows.size());
     for (size_t r = 0; r < csv.rows.size(); ++r) {
-        const std::vector<std::string>& cells = csv.rows[r];
-        if (IsBlankRow(cells)) {
-            continue;
-        }
-        if (cells.size() != csv.header.size()) {
-            SetError(error, fmt::format("{} row {}: {} cells, but the header has {} columns", Schema::kName,
-                                        r + 1, cells.size(), csv.header.size()));
+        if (!reader.Read(r + 1, csv.rows[r], rows, why)) {
+            SetError(error, std::move(why));
             return false;
         }
-        Row row{};
-        for (size_t c = 0; c < kColumnCount; ++c) {
-            std::string why;
-            if (!Schema::kColumns[c].parse(cells[cellIndex[c]], row, why)) {
-                SetError(error, fmt::format("{} row {}, column \"{}\": {}", Schema::kName, r + 1,
-                                            Schema::kColumns[c].name, why));
-                return false;
-            }
-        }
-        rows.push_back(std::move(row));
     }
-    Schema::Rows(table) = std::move(rows);
+    TableSchema<Table>::Rows(table) = std::move(rows);
     return true;
 }
 
 template <class Table>
 bool ParseTableText(std::string_view text, Table& table, std::string* error) {
-    std::string csvError;
-    const std::optional<engine::CsvTable> csv = engine::ParseCsv(text, &csvError);
-    if (!csv) {
-        SetError(error, fmt::format("{}: malformed CSV: {}", TableSchema<Table>::kName, csvError));
+    // The rows are read as the text is scanned, with no copy of the document in between.
+    engine::CsvReader csv(text);
+    RowReader<Table> reader;
+    std::string why;
+    std::vector<typename RowReader<Table>::Row> rows;
+    bool ok = csv.Next() ? reader.Bind(csv.Cells(), why) : reader.Bind(std::vector<std::string_view>{}, why);
+    if (ok) {
+        rows.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+        for (size_t number = 1; ok && csv.Next(); ++number) {
+            ok = reader.Read(number, csv.Cells(), rows, why);
+        }
+    }
+    // A malformed document is reported as such, even when a row before the fault already failed.
+    while (!ok && csv.Next()) {
+    }
+    if (csv.Failed()) {
+        SetError(error, fmt::format("{}: malformed CSV: {}", TableSchema<Table>::kName, csv.Error()));
         return false;
     }
-    return ParseTable(*csv, table, error);
+    if (!ok) {
+        SetError(error, std::move(why));
+        return false;
+    }
+    TableSchema<Table>::Rows(table) = std::move(rows);
+    return true;
 }
 
 template <class Table>

@@ -15,133 +15,155 @@ int CsvTable::Column(std::string_view name) const {
     return -1;
 }
 
-namespace {
-
-bool IsBlankRecord(const std::vector<std::string>& record, bool quoted) {
-    if (quoted || record.size() != 1) {
-        return false;
+CsvReader::CsvReader(std::string_view text) : text_(text) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text_.substr(0, kBom.size()) == kBom) {
+        text_.remove_prefix(kBom.size());
     }
-    return record[0].find_first_not_of(" \t") == std::string::npos;
 }
 
-}  // namespace
-
-std::optional<CsvTable> ParseCsv(std::string_view text, std::string* error) {
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (text.substr(0, kBom.size()) == kBom) {
-        text.remove_prefix(kBom.size());
-    }
-
-    CsvTable table;
-    bool haveHeader = false;
-    std::vector<std::string> record;
-    std::string cell;
-    bool recordQuoted = false;  // a quoted cell makes a record real even when it is empty
-    int line = 1;
-
-    auto endRecord = [&]() {
-        record.push_back(std::move(cell));
-        cell.clear();
-        if (!IsBlankRecord(record, recordQuoted)) {
-            if (!haveHeader) {
-                table.header = std::move(record);
-                haveHeader = true;
-            } else {
-                if (record.size() < table.header.size()) {
-                    record.resize(table.header.size());
-                }
-                table.rows.push_back(std::move(record));
-            }
+bool CsvReader::Next() {
+    cells_.clear();
+    while (error_.empty() && pos_ < text_.size()) {
+        bool blank = false;
+        if (!ReadRecord(blank)) {
+            cells_.clear();
+            return false;
         }
-        record.clear();
-        record.reserve(table.header.size());
-        recordQuoted = false;
-    };
+        if (!blank) {
+            return true;
+        }
+    }
+    return false;
+}
 
-    size_t i = 0;
-    const size_t size = text.size();
-    while (i < size) {
-        const char c = text[i];
-        if (c == '"' && cell.empty()) {
-            // A quoted cell: runs to the next lone quote; doubled quotes stand for one.
-            const int startLine = line;
-            recordQuoted = true;
-            ++i;
-            bool closed = false;
-            while (i < size) {
-                const size_t quote = std::min(text.find('"', i), size);
-                const std::string_view chunk = text.substr(i, quote - i);
-                line += static_cast<int>(std::count(chunk.begin(), chunk.end(), '\n'));
-                cell.append(chunk);
-                i = quote;
-                if (i == size) {
-                    break;
-                }
-                if (i + 1 < size && text[i + 1] == '"') {
-                    cell.push_back('"');
-                    i += 2;
-                    continue;
-                }
-                ++i;
-                closed = true;
-                break;
+bool CsvReader::ReadRecord(bool& blank) {
+    cells_.clear();
+    ownedCells_.clear();
+    owned_.clear();
+    bool quoted = false;  // a quoted cell makes a record real even when it is empty
+    const size_t size = text_.size();
+    while (true) {
+        if (pos_ < size && text_[pos_] == '"') {
+            quoted = true;
+            if (!ReadQuoted()) {
+                return false;
             }
-            if (!closed) {
-                if (error != nullptr) {
-                    *error = fmt::format("unterminated quoted cell starting on line {}", startLine);
-                }
-                return std::nullopt;
-            }
-            // Anything between the closing quote and the next separator is kept as written.
+        } else {
+            cells_.push_back(ReadPlain());
+        }
+        if (pos_ >= size) {
+            break;
+        }
+        const char c = text_[pos_];
+        if (c == ',') {
+            ++pos_;
             continue;
         }
-        if (c == ',') {
-            record.push_back(std::move(cell));
-            cell.clear();
-            ++i;
-        } else if (c == '\r' || c == '\n') {
-            endRecord();
-            ++line;
-            i += (c == '\r' && i + 1 < size && text[i + 1] == '\n') ? 2 : 1;
-        } else {
-            // Plain text runs to the next separator or line end.
-            const size_t end = std::min(text.find_first_of(",\r\n", i), size);
-            cell.append(text.substr(i, end - i));
-            i = end;
+        // A line end closes the record; CRLF counts as one.
+        ++line_;
+        pos_ += (c == '\r' && pos_ + 1 < size && text_[pos_ + 1] == '\n') ? 2 : 1;
+        break;
+    }
+    // owned_ is complete now, so the views into it stay valid.
+    for (const OwnedCell& cell : ownedCells_) {
+        cells_[cell.index] = std::string_view(owned_).substr(cell.begin, cell.length);
+    }
+    blank = !quoted && cells_.size() == 1 && cells_[0].find_first_not_of(" \t") == std::string_view::npos;
+    return true;
+}
+
+std::string_view CsvReader::ReadPlain() {
+    // Plain text runs to the next separator or line end; a quote inside it is text.
+    const size_t size = text_.size();
+    const char* data = text_.data();
+    size_t end = pos_;
+    while (end < size && data[end] != ',' && data[end] != '\n' && data[end] != '\r') {
+        ++end;
+    }
+    const std::string_view cell(data + pos_, end - pos_);
+    pos_ = end;
+    return cell;
+}
+
+bool CsvReader::ReadQuoted() {
+    // A quoted cell runs to the next lone quote; doubled quotes stand for one.
+    const size_t size = text_.size();
+    const size_t start = pos_ + 1;
+    bool doubled = false;
+    size_t close = start;
+    for (size_t i = start;;) {
+        const size_t quote = text_.find('"', i);
+        if (quote == std::string_view::npos) {
+            error_ = fmt::format("unterminated quoted cell starting on line {}", line_);
+            return false;
+        }
+        if (quote + 1 < size && text_[quote + 1] == '"') {
+            doubled = true;
+            i = quote + 2;
+            continue;
+        }
+        close = quote;
+        break;
+    }
+    const std::string_view inner = text_.substr(start, close - start);
+    line_ += static_cast<int>(std::count(inner.begin(), inner.end(), '\n'));
+    pos_ = close + 1;
+
+    // Anything between the closing quote and the next separator is kept as written.
+    const std::string_view suffix = ReadPlain();
+    if (!doubled && suffix.empty()) {
+        cells_.push_back(inner);
+        return true;
+    }
+    OwnedCell cell{cells_.size(), owned_.size(), 0};
+    for (size_t k = 0; k < inner.size(); ++k) {
+        owned_.push_back(inner[k]);
+        if (inner[k] == '"') {
+            ++k;  // the second quote of a doubled pair
         }
     }
-    if (!cell.empty() || !record.empty() || recordQuoted) {
-        endRecord();
+    owned_.append(suffix);
+    cell.length = owned_.size() - cell.begin;
+    ownedCells_.push_back(cell);
+    cells_.emplace_back();  // filled in once the record is complete
+    return true;
+}
+
+std::optional<CsvTable> ParseCsv(std::string_view text, std::string* error) {
+    CsvTable table;
+    CsvReader reader(text);
+    bool haveHeader = false;
+    while (reader.Next()) {
+        const std::vector<std::string_view>& cells = reader.Cells();
+        if (!haveHeader) {
+            table.header.assign(cells.begin(), cells.end());
+            haveHeader = true;
+            continue;
+        }
+        std::vector<std::string>& row = table.rows.emplace_back(cells.begin(), cells.end());
+        if (row.size() < table.header.size()) {
+            row.resize(table.header.size());
+        }
+    }
+    if (reader.Failed()) {
+        if (error != nullptr) {
+            *error = reader.Error();
+        }
+        return std::nullopt;
     }
     return table;
 }
 
 std::vector<std::string> SplitListCell(std::string_view cell, char separator) {
-    constexpr std::string_view kSpaces = " \t";
-    auto trim = [&](std::string_view item) {
-        const size_t first = item.find_first_not_of(kSpaces);
-        if (first == std::string_view::npos) {
-            return std::string_view();
-        }
-        const size_t last = item.find_last_not_of(kSpaces);
-        return item.substr(first, last - first + 1);
-    };
-
     std::vector<std::string> items;
-    if (trim(cell).empty()) {
-        return items;
-    }
-    size_t start = 0;
-    while (true) {
-        const size_t end = cell.find(separator, start);
-        const std::string_view item =
-            cell.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        items.emplace_back(trim(item));
-        if (end == std::string_view::npos) {
-            break;
-        }
-        start = end + 1;
-    }
+    ForEachListItem(
+        cell,
+        [&](std::string_view item) {
+            items.emplace_back(item);
+            return true;
+        },
+        separator);
     return items;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace deadrock {
+
+// The income boosts of the current mine: the video boost and the running item boosts.
+class IIncomeBoostService {
+public:
+    virtual ~IIncomeBoostService() = default;
+
+    // The smaller of the video-boost and item-boost remaining times that are not 0, in ticks; 0 when
+    // neither runs. Computed from the savegame at the time of the call, so a boost just bought counts.
+    virtual int64_t GetShortestBoostRemaining() const = 0;
+};
+
+}  // namespace deadrock
