@@ -46,6 +46,14 @@ struct BalanceParameters {
     double firstShaftCost = 10.0;    // must stay within the starting cash of 10
     double goldMineCost = 7.68e19;   // mine number 1 at prestige 0
     double continentCost = 2.45e36;  // the price of the second continent, the end of the mine price curve
+    double startingCash = 10.0;
+    // Dig time of each barrier in hours (the player pays the price above, then waits this long).
+    std::array<double, 5> barrierHours{1.0, 6.0, 24.0, 72.0, 120.0};
+    // Manager hire prices by hire number (0-based) of a mine; each further hire costs growth x the last.
+    std::array<double, 5> shaftHirePrices{50.0, 200.0, 400.0, 800.0, 3200.0};
+    double shaftHireGrowth = 4.5;
+    std::array<double, 5> areaHirePrices{100.0, 500.0, 2500.0, 12500.0, 100000.0};  // elevator, warehouse
+    double areaHireGrowth = 8.0;
 
     // ---- Shafts. ----
     // Opening price of shaft 5k+1 = barrier price after shaft 5k x this ratio; log-linear in between.
@@ -53,11 +61,12 @@ struct BalanceParameters {
     double shaftCostGrowth = 1.08;  // price of level L = opening price x growth^(L-1)
     // Seconds the level-1 rate of a shaft needs to earn its opening price, at shafts 1, 6, 11, 16, 21 and
     // 26 (log-linear in between, the last slope beyond): the pace slows as the mine deepens.
-    std::array<double, 6> shaftPayback{8.0, 80.0, 1500.0, 6000.0, 15000.0, 40000.0};
+    std::array<double, 6> shaftPayback{22.0, 40.0, 4800.0, 30000.0, 70000.0, 350000.0};
     // Rate of level L = level-1 rate x (1 + levelGain (L-1)) x rateGrowth^(L-1) x milestoneFactor^(milestones
-    // reached). The linear part makes early levels pay back about as fast as the opening; the geometric part
-    // stays below the cost growth, so that late levels pay back ever slower and deeper shafts take over.
-    double shaftLevelGain = 1.0;
+    // reached). The linear part gives the first levels a visible lift without racing ahead of the elevator
+    // and warehouse; the geometric part stays below the cost growth, so that late levels pay back ever
+    // slower and deeper shafts take over. Tuned with balance_sim (README.md).
+    double shaftLevelGain = 0.25;
     double shaftRateGrowth = 1.018;
     double shaftMilestoneFactor = 2.0;  // rate multiplier at each milestone
     int shaftMilestoneInterval = 25;
@@ -72,20 +81,20 @@ struct BalanceParameters {
     int shaftRewardLevelStep = 200;
 
     // ---- Elevator. ----
-    double elevatorCostFirst = 15.0;  // price of level L = first x growth^(L-1)
+    double elevatorCostFirst = 14.0;  // price of level L = first x growth^(L-1)
     double elevatorCostGrowth = 1.07;
-    double elevatorCapacityFirst = 14.0;  // cabin load at level 1
-    double elevatorCapacityGrowth = 1.058;
+    double elevatorCapacityFirst = 30.0;  // cabin load at level 1
+    double elevatorCapacityGrowth = 1.062;
     double elevatorMilestoneFactor = 1.5;
     double elevatorLoadSeconds = 1.0;  // capacity / loadingSpeed
     double elevatorSpeedFirst = 1.0;   // shafts per second at level 1 ...
     double elevatorSpeedLast = 4.0;    // ... rising linearly to the last level
 
     // ---- Warehouse. ----
-    double warehouseCostFirst = 15.0;
+    double warehouseCostFirst = 22.0;
     double warehouseCostGrowth = 1.07;
-    double warehouseRateFirst = 2.0;  // transport rate of all transporters at level 1 (per second)
-    double warehouseRateGrowth = 1.058;
+    double warehouseRateFirst = 3.7;  // transport rate of all transporters at level 1 (per second)
+    double warehouseRateGrowth = 1.061;
     double warehouseMilestoneFactor = 1.5;
     double warehouseLoadSeconds = 1.0;  // capacity / loadingSpeed
     int warehouseWalkSpeedBase = 4;
@@ -102,7 +111,7 @@ struct BalanceParameters {
     // ---- Mines and prestige (rows shared by the three continents). ----
     int mineCount = 5;
     int prestigeLevels = 10;            // rows for prestige 1..prestigeLevels
-    double mineFactorGrowth = 4.0;      // production factor of mine n = growth^n
+    double mineFactorGrowth = 2.1;      // production factor of mine n = growth^n
     double prestigeFactorStep = 2.0;    // x this per prestige
     double prestigeCostGrowth = 100.0;  // price of prestige p = (price of the next mine) x growth^(p-1)
     double prestigeRewardBase = 50.0;   // gems for prestige p = base x p + perMine x number
