@@ -3,6 +3,7 @@
 #include "app/MineTravelScreen.h"
 #include "app/StartupSequence.h"
 #include "engine/scene/World.h"
+#include "ui/SoundManager.h"
 
 namespace deadrock {
 
@@ -13,8 +14,11 @@ void GameScenes::Register(engine::World& world, GameController::Platform platfor
         scene.CreateObject("Startup").AddComponent<StartupSequence>(cloud);
     });
     scenes.RegisterScene("Init", [platform](engine::Scene& scene) {
-        // The presentation services join as children of this object as they are built.
-        scene.CreateObject("GameController").AddComponent<GameController>(platform);
+        // The presentation services are children of the controller, which finds them when it wakes (Awake
+        // runs after the builder returns, so every child exists by then).
+        engine::GameObject& controller = scene.CreateObject("GameController");
+        controller.AddComponent<GameController>(platform);
+        controller.CreateChild("SoundManager").AddComponent<SoundManager>();
     });
     scenes.RegisterScene("Mine", [](engine::Scene& scene) { scene.CreateObject("MinePlaceholder"); });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {

@@ -1,0 +1,9 @@
+#include "ui/EmptyComponentA.h"
+
+namespace deadrock {
+
+void EmptyComponentA::Start() {}
+
+void EmptyComponentA::Update() {}
+
+}  // namespace deadrock

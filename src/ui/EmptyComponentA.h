@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace deadrock {
+
+// A marker placed on scene objects and templates; its start and frame steps do nothing.
+class EmptyComponentA : public engine::Component {
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace deadrock

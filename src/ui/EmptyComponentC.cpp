@@ -1,0 +1,7 @@
+#include "ui/EmptyComponentC.h"
+
+namespace deadrock {
+
+EmptyComponentC::~EmptyComponentC() = default;
+
+}  // namespace deadrock

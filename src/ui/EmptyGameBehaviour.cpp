@@ -1,0 +1,7 @@
+#include "ui/EmptyGameBehaviour.h"
+
+namespace deadrock {
+
+EmptyGameBehaviour::~EmptyGameBehaviour() = default;
+
+}  // namespace deadrock

@@ -1,0 +1,9 @@
+#include "ui/EmptyUpdateBehaviour.h"
+
+namespace deadrock {
+
+void EmptyUpdateBehaviour::Start() {}
+
+void EmptyUpdateBehaviour::Update() {}
+
+}  // namespace deadrock
