@@ -17,6 +17,9 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/App.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace deadrock {
 
@@ -110,7 +113,47 @@ void FirstScreen::StartGame(engine::App& app) {
     platform.setTargetFrameRate = [&app](int framesPerSecond) { app.SetTargetFrameRate(framesPerSecond); };
     platform.setScreenMaySleep = [&app](bool maySleep) { app.SetScreenMaySleep(maySleep); };
     GameScenes::Register(*world_, platform, cloud_.get());
+
+    device_ = engine::RenderDevice::Wrap(renderer_);
+    renderSystem_ = engine::RenderSystem::Install(*world_, *device_);
+    engine::UiSystem::Of(*world_).Attach(*device_);
+    if (renderSystem_ != nullptr) {
+        engine::UiRenderer::InstallOverlay(*renderSystem_);
+    }
+
     world_->Scenes().LoadScene(GameScenes::kFirstScene);
+    // Touches reach the canvases and the world colliders through one event system kept for the run.
+    engine::GameObject& events = world_->CreateObject("EventSystem");
+    events.AddComponent<engine::EventSystem>();
+    world_->DontDestroyOnLoad(events);
+}
+
+void FirstScreen::OnPointer(const engine::PointerEvent& event) {
+    if (engine::EventSystem* events = EventSystemOfWorld()) {
+        events->OnPointer(event);
+    }
+}
+
+void FirstScreen::OnKey(const engine::KeyEvent& event) {
+    if (engine::EventSystem* events = EventSystemOfWorld()) {
+        events->OnKey(event);
+    }
+}
+
+void FirstScreen::OnTextInput(const char* utf8) {
+    if (engine::EventSystem* events = EventSystemOfWorld()) {
+        events->OnTextInput(utf8 != nullptr ? utf8 : "");
+    }
+}
+
+void FirstScreen::OnWheel(float dx, float dy) {
+    if (engine::EventSystem* events = EventSystemOfWorld()) {
+        events->OnWheel(dx, dy);
+    }
+}
+
+engine::EventSystem* FirstScreen::EventSystemOfWorld() const {
+    return world_ ? engine::EventSystem::Current(*world_) : nullptr;
 }
 
 void FirstScreen::OnFrame(double unscaledDt) {
@@ -180,8 +223,15 @@ void FirstScreen::FreeTexts() {
 }
 
 void FirstScreen::OnRender(SDL_Renderer* renderer) {
+    // The title stays behind whatever the scenes draw (world sprites, then the UI canvases).
+    if (renderSystem_ != nullptr) {
+        renderSystem_->BuildFrame();
+    }
     DrawBackground(renderer);
     DrawTitle(renderer);
+    if (renderSystem_ != nullptr) {
+        renderSystem_->Flush();
+    }
 }
 
 void FirstScreen::DrawBackground(SDL_Renderer* renderer) const {
@@ -322,7 +372,12 @@ void FirstScreen::OnScreenResized(int width, int height) {
 }
 
 void FirstScreen::OnShutdown() {
+    if (world_) {
+        engine::UiSystem::Of(*world_).Detach();
+    }
     world_.reset();
+    renderSystem_.reset();
+    device_.reset();
     engine::Audio::SetBackend(nullptr);
     // The hub uses the stores below; it goes first.
     DataManager::Install(nullptr);

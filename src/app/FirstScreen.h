@@ -10,7 +10,13 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/platform/AppHooks.h"
 #include "engine/platform/SocialSdkDesktop.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
+
+namespace engine {
+class EventSystem;
+}
 
 namespace deadrock {
 
@@ -23,6 +29,10 @@ public:
     bool OnStart(engine::App& app) override;
     void OnFrame(double unscaledDt) override;
     void OnRender(SDL_Renderer* renderer) override;
+    void OnPointer(const engine::PointerEvent& event) override;
+    void OnKey(const engine::KeyEvent& event) override;
+    void OnTextInput(const char* utf8) override;
+    void OnWheel(float dx, float dy) override;
     void OnBackKey() override;
     void OnPause() override;
     void OnResume() override;
@@ -37,10 +47,14 @@ private:
     void DrawTitle(SDL_Renderer* renderer) const;
     void StartGame(engine::App& app);
     void RefreshCashText();
+    engine::EventSystem* EventSystemOfWorld() const;
 
     engine::App* app_ = nullptr;
     // Made at start and gone before the renderer, since scene objects may hold textures.
     std::unique_ptr<engine::World> world_;
+    // Draws the world and the UI canvases through the shell's renderer.
+    std::unique_ptr<engine::RenderDevice> device_;
+    std::unique_ptr<engine::RenderSystem> renderSystem_;
     std::unique_ptr<engine::FilePreferenceStore> preferences_;
     std::unique_ptr<engine::FolderCloudStore> cloud_;
     engine::SocialSdkDesktop social_;

@@ -539,6 +539,10 @@ void RenderSystem::Render() {
     BuildFrame();
     const CameraComponent* camera = CameraComponent::Main(world_);
     device_.Clear(camera != nullptr ? camera->BackgroundColor() : Color::Black());
+    Flush();
+}
+
+void RenderSystem::Flush() {
     worldList_.Flush(device_);
     for (const auto& overlay : overlays_) {
         overlay->list->Flush(device_);

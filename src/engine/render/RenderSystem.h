@@ -130,6 +130,8 @@ public:
     void BuildFrame();
     // BuildFrame, then clears to the main camera's background and draws everything.
     void Render();
+    // Draws the last BuildFrame over what the target already holds: the world pass, then the overlays.
+    void Flush();
 
     // The world pass of the last BuildFrame.
     DrawList& WorldList() { return worldList_; }
