@@ -1,0 +1,67 @@
+#include "ui/GameButton.h"
+
+#include "core/GameBehaviour.h"
+#include "core/GameController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/ColorPalette.h"
+
+namespace deadrock {
+
+void GameButton::Awake() {
+    engine::Button::Awake();
+    onClick.Add([this] { OnClick(); }, *this);
+    transition = Transition::Animation;
+    pressedScale = kPressedScale;
+    scaleDuration = kPressSeconds;
+}
+
+void GameButton::OnClick() {
+    if (GameController* controller = GameBehaviour::Controller()) {
+        if (ISoundService* sound = controller->SoundManager()) {
+            sound->PlayEffect(std::string(kClickSound));
+        }
+    }
+    // Run a copy: the action may reassign the button's actions (a dialog filling itself anew) while it
+    // runs, which must not destroy the function being executed.
+    if (clickInterceptor) {
+        Action interceptor = clickInterceptor;
+        interceptor();
+    } else if (clickAction) {
+        Action action = clickAction;
+        action();
+    }
+}
+
+void GameButton::SetEnabled(bool enabled) {
+    interactable = enabled;
+    SetTint(enabled);
+}
+
+void GameButton::SetTint(bool enabled) {
+    if (auto* image = GetComponent<engine::Image>()) {
+        image->color = enabled ? engine::Color::White() : ColorPalette::DisabledTint();
+    }
+}
+
+engine::Text* GameButton::LabelText() {
+    if (!labelLookedUp_) {
+        labelLookedUp_ = true;
+        labelText_ = GetGameObject().GetComponentInChildren<engine::Text>(true);
+    }
+    return labelText_.Get();
+}
+
+std::string GameButton::GetLabel() {
+    engine::Text* label = LabelText();
+    return label != nullptr ? label->GetText() : std::string();
+}
+
+void GameButton::SetLabel(std::string_view text) {
+    if (engine::Text* label = LabelText()) {
+        label->SetText(text);
+    }
+}
+
+}  // namespace deadrock
