@@ -3,7 +3,10 @@
 #include "app/MineTravelScreen.h"
 #include "app/StartupSequence.h"
 #include "engine/scene/World.h"
+#include "ui/FlyingIconEffect.h"
+#include "ui/ReceiveEffectService.h"
 #include "ui/SoundManager.h"
+#include "ui/ToastMessage.h"
 
 namespace deadrock {
 
@@ -19,6 +22,9 @@ void GameScenes::Register(engine::World& world, GameController::Platform platfor
         engine::GameObject& controller = scene.CreateObject("GameController");
         controller.AddComponent<GameController>(platform);
         controller.CreateChild("SoundManager").AddComponent<SoundManager>();
+        ReceiveEffectService::Create(controller);
+        FlyingIconEffect::Create(scene.GetWorld(), &controller);
+        ToastMessage::Create(controller);
     });
     scenes.RegisterScene("Mine", [](engine::Scene& scene) { scene.CreateObject("MinePlaceholder"); });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {
