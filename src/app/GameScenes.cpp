@@ -3,6 +3,7 @@
 #include "app/MineTravelScreen.h"
 #include "app/StartupSequence.h"
 #include "engine/scene/World.h"
+#include "ui/DialogController.h"
 #include "ui/FlyingIconEffect.h"
 #include "ui/ReceiveEffectService.h"
 #include "ui/SoundManager.h"
@@ -22,6 +23,7 @@ void GameScenes::Register(engine::World& world, GameController::Platform platfor
         engine::GameObject& controller = scene.CreateObject("GameController");
         controller.AddComponent<GameController>(platform);
         controller.CreateChild("SoundManager").AddComponent<SoundManager>();
+        DialogController::CreateUnder(controller);
         ReceiveEffectService::Create(controller);
         FlyingIconEffect::Create(scene.GetWorld(), &controller);
         ToastMessage::Create(controller);

@@ -1,0 +1,187 @@
+// Every dialog template the game registers carries what the dialog base and the registry rely on, and
+// the confirm dialog draws as its golden picture.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "DialogTestSupport.h"
+#include "engine/io/Resources.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
+#include "ui/DialogConfirmPurchase.h"
+#include "ui/DialogContentBox.h"
+#include "ui/DialogFrame.h"
+#include "ui/GameButton.h"
+
+namespace deadrock::dialogtest {
+namespace {
+
+// What is wrong with a template, one line per fault; empty when it is sound.
+std::vector<std::string> TemplateFaults(engine::World& world, std::string_view path) {
+    std::vector<std::string> faults;
+    engine::GameObject* root = world.InstantiateTemplate(path).Get();
+    if (root == nullptr) {
+        return {"does not instantiate"};
+    }
+    auto* dialog = root->GetComponent<DialogBase>();
+    if (dialog == nullptr) {
+        faults.push_back("no dialog on the root");
+    }
+    if (root->GetComponentInChildren<DialogContentBox>(true) == nullptr) {
+        faults.push_back("no content box");
+    }
+    const DialogFrame* frame = root->GetComponentInChildren<DialogFrame>(true);
+    if (frame == nullptr) {
+        faults.push_back("no frame");
+    } else {
+        if (frame->BackgroundImage() == nullptr) {
+            faults.push_back("no dimming background");
+        }
+        if (!frame->window || !frame->windowImage) {
+            faults.push_back("no window");
+        }
+        if (!frame->headerImage || !frame->titleText) {
+            faults.push_back("no header and title");
+        }
+        if (!frame->closeButton) {
+            faults.push_back("no close button");
+        }
+    }
+    if (auto* confirm = dynamic_cast<DialogConfirmPurchase*>(dialog)) {
+        if (!confirm->contentLayout || !confirm->mainImage || !confirm->barrierImage || !confirm->okButton ||
+            !confirm->cashIconText || !confirm->skillPointText || !confirm->tenTimesBadge ||
+            !confirm->detailText || !confirm->promptText) {
+            faults.push_back("a confirm-dialog part is missing");
+        }
+    }
+    root->Destroy();
+    return faults;
+}
+
+using Templates = DialogFixture;
+
+TEST_F(Templates, EveryRegisteredDialogTemplateIsComplete) {
+    int checked = 0;
+    for (const auto& info : DialogController::Slots()) {
+        if (!world->HasTemplate(info.templatePath)) {
+            continue;
+        }
+        ++checked;
+        EXPECT_EQ(TemplateFaults(*world, info.templatePath), std::vector<std::string>{}) << info.templatePath;
+    }
+    // Every template the game provides belongs to one of the registry's dialogs.
+    for (std::string_view path : DialogTemplates::KnownTemplates()) {
+        EXPECT_TRUE(std::any_of(DialogController::Slots().begin(), DialogController::Slots().end(),
+                                [path](const auto& info) { return info.templatePath == path; }))
+            << path;
+    }
+    EXPECT_GE(checked, static_cast<int>(DialogTemplates::KnownTemplates().size()));
+    Frames(1);
+}
+
+TEST_F(Templates, TheCheckFindsIncompleteTemplates) {
+    world->RegisterTemplate("Broken/NoContent", [](engine::GameObject& root) {
+        root.AddComponent<ProbeDialog>();
+        root.CreateChild("Frame").AddComponent<DialogFrame>();
+    });
+    world->RegisterTemplate("Broken/Bare", [](engine::GameObject& root) { root.CreateChild("Window"); });
+    EXPECT_EQ(TemplateFaults(*world, "Broken/NoContent"),
+              (std::vector<std::string>{"no content box", "no dimming background", "no window",
+                                        "no header and title", "no close button"}));
+    EXPECT_EQ(TemplateFaults(*world, "Broken/Bare"),
+              (std::vector<std::string>{"no dialog on the root", "no content box", "no frame"}));
+    Frames(1);
+}
+
+// The confirm dialog over a plain backdrop, drawn at the reference size. Set DEADROCK_UPDATE_GOLDEN=1 to
+// write a new golden after looking at the picture.
+class ConfirmPicture : public DialogFixture {
+protected:
+    void SetUp() override {
+        engine::Resources::SetRoot(DEADROCK_RESOURCE_DIR);
+        device = engine::RenderDevice::CreateOffscreen(1080, 1920);
+        ASSERT_NE(device, nullptr);
+        DialogFixture::SetUp();
+        engine::UiSystem::Of(*world).Attach(*device);
+        ASSERT_NE(engine::UiSystem::Of(*world).GetFont(), nullptr);
+        engine::GameObject& backdrop = world->CreateObject("Backdrop");
+        backdrop.AddComponent<engine::Canvas>();
+        engine::GameObject& fill = backdrop.CreateChild("Fill");
+        fill.AddComponent<engine::RectTransform>().StretchToParent();
+        fill.AddComponent<engine::Image>().color = engine::Color::FromBytes(0x5f, 0xb3, 0x3a);
+    }
+    void TearDown() override {
+        if (world) {
+            engine::UiSystem::Of(*world).Detach();
+        }
+        DialogFixture::TearDown();
+    }
+
+    std::unique_ptr<engine::RenderDevice> device;
+};
+
+double DifferingShare(const engine::PixelImage& a, SDL_Surface* b, int tolerance) {
+    size_t differing = 0;
+    for (int y = 0; y < a.height; ++y) {
+        const auto* row = static_cast<const uint8_t*>(b->pixels) + y * b->pitch;
+        for (int x = 0; x < a.width; ++x) {
+            const SDL_Color p = a.At(x, y);
+            const uint8_t* q = row + x * 4;
+            if (std::abs(p.r - q[0]) > tolerance || std::abs(p.g - q[1]) > tolerance ||
+                std::abs(p.b - q[2]) > tolerance) {
+                ++differing;
+            }
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(a.width) * a.height);
+}
+
+TEST_F(ConfirmPicture, IncomeBoostConfirmationDrawsAsTheGoldenPicture) {
+    DialogConfirmPurchase* dialog = registry->GetDialogConfirmPurchase();
+    ASSERT_NE(dialog, nullptr);
+    ItemsEntity::Param boost;
+    boost.type = ItemsEntity::kIncomeBoost;
+    boost.incomeIncreaseFactor = 2.0;
+    boost.activateTime = 3600;
+    dialog->ShowPurchase(80, PurchaseMode::ShopItem, &boost);
+    Seconds(0.6, 1.0 / 60.0);
+    // The boost picture took its own size.
+    EXPECT_EQ(dialog->mainImage->GetComponent<engine::RectTransform>()->sizeDelta,
+              (engine::Vec2{180.0f, 180.0f}));
+
+    device->Clear(engine::Color::Black());
+    engine::UiRenderer::Draw(*world, *device);
+    const engine::PixelImage frame = device->ReadPixels();
+    const std::filesystem::path actual =
+        std::filesystem::path(DEADROCK_RESOURCE_DIR).parent_path() / "ui_confirm_actual.png";
+    ASSERT_TRUE(device->SavePng(actual));
+
+    // The backdrop shows dimmed around the window, and the window's parchment in its middle.
+    const SDL_Color corner = frame.At(20, 20);
+    EXPECT_NEAR(corner.g, 0xb3 * 0.7, 6);
+    EXPECT_NEAR(corner.r, 0x5f * 0.7, 6);
+
+    const std::filesystem::path golden =
+        std::filesystem::path(DEADROCK_SOURCE_DIR) / "tests/data/ui_confirm_1080x1920.png";
+    if (const char* update = std::getenv("DEADROCK_UPDATE_GOLDEN"); update != nullptr && update[0] == '1') {
+        std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
+    }
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(golden.string().c_str()),
+                                                                SDL_FreeSurface);
+    ASSERT_NE(loaded, nullptr) << "no golden picture; look at " << actual
+                               << " and run with DEADROCK_UPDATE_GOLDEN=1";
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> expected(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    ASSERT_EQ(expected->w, frame.width);
+    ASSERT_EQ(expected->h, frame.height);
+    EXPECT_LT(DifferingShare(frame, expected.get(), 40), 0.002) << "compare " << actual << " with " << golden;
+}
+
+}  // namespace
+}  // namespace deadrock::dialogtest
