@@ -16,7 +16,7 @@ Collider2D::~Collider2D() {
 }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
-    const Matrix2D toWorld = Matrix2D::From(GetTransform().WorldMatrix2D());
+    const Matrix2D toWorld = GetTransform().WorldMatrix2D();
     const float det = toWorld.Determinant();
     // A flattened object (zero scale on an axis) covers no area.
     if (!std::isfinite(det) || std::fabs(det) < 1e-12f) {

@@ -106,11 +106,9 @@ void DrawList::AddMesh(const SortKey& key, const Texture* texture, std::span<con
     if (texture != nullptr && !texture->IsValid()) {
         return;
     }
-    for (int index : indices) {
-        if (index < 0 || static_cast<size_t>(index) >= vertices.size()) {
-            LogWarning("mesh with index {} of {} vertices dropped", index, vertices.size());
-            return;
-        }
+    if (const int* bad = MeshBuffer::FindBadIndex(indices, vertices.size())) {
+        LogWarning("mesh with index {} of {} vertices dropped", *bad, vertices.size());
+        return;
     }
     const int base = mesh_.VertexCount();
     const size_t vertexStart = mesh_.vertices.size();

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,16 @@ struct MeshBuffer {
     int VertexCount() const { return static_cast<int>(vertices.size()); }
     int IndexCount() const { return static_cast<int>(indices.size()); }
     bool IsEmpty() const { return indices.empty(); }
+
+    // The first index that names no vertex of `vertexCount` (a mesh that must not be drawn), or null.
+    static const int* FindBadIndex(std::span<const int> meshIndices, size_t vertexCount) {
+        for (const int& index : meshIndices) {
+            if (index < 0 || static_cast<size_t>(index) >= vertexCount) {
+                return &index;
+            }
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace engine

@@ -116,11 +116,9 @@ void RenderDevice::DrawMesh(const Texture* texture, std::span<const SDL_Vertex> 
     if (texture != nullptr && !texture->IsValid()) {
         return;
     }
-    for (int index : indices) {
-        if (index < 0 || static_cast<size_t>(index) >= vertices.size()) {
-            LogWarning("mesh with index {} of {} vertices not drawn", index, vertices.size());
-            return;
-        }
+    if (const int* bad = MeshBuffer::FindBadIndex(indices, vertices.size())) {
+        LogWarning("mesh with index {} of {} vertices not drawn", *bad, vertices.size());
+        return;
     }
     DrawRaw(texture != nullptr ? texture->Handle() : nullptr, vertices, indices);
 }

@@ -38,19 +38,6 @@ int DefaultLayerIndex(const LayerTable& table) {
     return found == table.names.end() ? 0 : static_cast<int>(found - table.names.begin());
 }
 
-// The world rectangle (y up) around four transformed corners of `local`.
-RectF TransformedBounds(const Matrix2D& m, const RectF& local) {
-    const Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.Right(), local.y}),
-                             m.Apply({local.x, local.Bottom()}), m.Apply({local.Right(), local.Bottom()})};
-    Vec2 min = corners[0];
-    Vec2 max = corners[0];
-    for (const Vec2& c : corners) {
-        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
-        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
-    }
-    return RectF::FromMinMax(min, max);
-}
-
 bool Overlaps(const RectF& a, const RectF& b) {
     return !(a.Right() < b.x || b.Right() < a.x || a.Bottom() < b.y || b.Bottom() < a.y);
 }
@@ -127,7 +114,7 @@ RectF RenderSystem::Drawable::Bounds() const {
     if (!LocalBounds(local)) {
         return {};
     }
-    return TransformedBounds(Matrix2D::From(GetTransform().WorldMatrix2D()), local);
+    return GetTransform().WorldMatrix2D().ApplyBounds(local);
 }
 
 SortKey RenderSystem::Drawable::ResolveSortKey() const {
@@ -414,8 +401,8 @@ const RectF* RenderSystem::MaskClipFor(const SpriteMask& mask, const Matrix2D& w
     clip.any = false;
     RectF local;
     if (mask.IsActiveAndEnabled() && mask.LocalShape(local)) {
-        const Matrix2D toScreen = worldToScreen * Matrix2D::From(mask.GetTransform().WorldMatrix2D());
-        clip.screen = TransformedBounds(toScreen, local);
+        const Matrix2D toScreen = worldToScreen * mask.GetTransform().WorldMatrix2D();
+        clip.screen = toScreen.ApplyBounds(local);
         clip.any = true;
     }
     // An enclosing mask clips too.
@@ -462,8 +449,7 @@ void RenderSystem::CollectWorld(CameraComponent* camera) {
         const GameObject& object = drawable->GetGameObject();
         RectF local;
         if (drawable->LocalBounds(local)) {
-            const RectF bounds =
-                TransformedBounds(Matrix2D::From(object.GetTransform().WorldMatrix2D()), local);
+            const RectF bounds = object.GetTransform().WorldMatrix2D().ApplyBounds(local);
             if (!Overlaps(bounds, visible)) {
                 ++culled_;
                 continue;

@@ -33,8 +33,8 @@ public:
 
     Color GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
-    TweenColor GetTweenColor() const override { return {color_.r, color_.g, color_.b, color_.a}; }
-    void SetTweenColor(const TweenColor& color) override { color_ = {color.r, color.g, color.b, color.a}; }
+    TweenColor GetTweenColor() const override { return color_; }
+    void SetTweenColor(const TweenColor& color) override { color_ = color; }
 
     bool FlipX() const { return flipX_; }
     void SetFlipX(bool flip) { flipX_ = flip; }

@@ -53,8 +53,7 @@ Affine2D Skeleton::LocalMatrix(float x, float y, float degrees, float scaleX, fl
 }
 
 Affine2D Skeleton::Multiply(const Affine2D& p, const Affine2D& c) {
-    return {p.a * c.a + p.c * c.b, p.b * c.a + p.d * c.b,          p.a * c.c + p.c * c.d,
-            p.b * c.c + p.d * c.d, p.a * c.tx + p.c * c.ty + p.tx, p.b * c.tx + p.d * c.ty + p.ty};
+    return p * c;
 }
 
 void Skeleton::UpdateWorldTransform() {

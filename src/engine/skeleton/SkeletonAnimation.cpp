@@ -54,21 +54,19 @@ void SkeletonAnimation::SetTimeScale(float scale) {
 }
 
 Color SkeletonAnimation::GetColor() const {
-    const SkeletonColor& c = skeleton_->Color();
-    return {c.r, c.g, c.b, c.a};
+    return skeleton_->Color();
 }
 
 void SkeletonAnimation::SetColor(const Color& color) {
-    skeleton_->SetColor({color.r, color.g, color.b, color.a});
+    skeleton_->SetColor(color);
 }
 
 TweenColor SkeletonAnimation::GetTweenColor() const {
-    const SkeletonColor& c = skeleton_->Color();
-    return {c.r, c.g, c.b, c.a};
+    return GetColor();
 }
 
 void SkeletonAnimation::SetTweenColor(const TweenColor& color) {
-    skeleton_->SetColor({color.r, color.g, color.b, color.a});
+    SetColor(color);
 }
 
 void SkeletonAnimation::Update() {
@@ -140,7 +138,7 @@ void SkeletonAnimation::Draw(DrawList& list, const Matrix2D& spaceToScreen, Text
             const Vec2 p = spaceToScreen.Apply({v.x, v.y});
             SDL_Vertex out;
             out.position = {p.x, p.y};
-            out.color = Color{v.color.r, v.color.g, v.color.b, v.color.a}.ToSdl();
+            out.color = v.color.ToSdl();
             out.tex_coord = {image.uv.x + v.u * image.uv.w, image.uv.y + v.v * image.uv.h};
             buffer->vertices.push_back(out);
         }

@@ -82,7 +82,7 @@ private:
         }
         std::optional<SkeletonColor> color;
         if (it->is_string()) {
-            color = SkeletonColor::Parse(it->get<std::string>());
+            color = SkeletonColor::ParseHex(it->get<std::string>());
         }
         if (!color) {
             return Fail(where + "." + key, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 namespace engine {
 
-// A colour as colour tweens read and write it: straight alpha, channels 0..1. It has the layout of the
-// renderer's colour, so drawables convert member by member.
-struct TweenColor {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
-    constexpr bool operator==(const TweenColor&) const = default;
-};
+// Colour tweens read and write the engine's colour (straight alpha, channels 0..1).
+using TweenColor = Color;
 
 // Implemented by anything with a tint that colour and fade tweens may change (sprite renderers, images,
 // text, skeletons). The implementer is also an engine Object, whose handle keeps the tween safe.

@@ -31,6 +31,12 @@ ValueTween::Values Scalar(float v) {
     return {v, 0.0f, 0.0f, 0.0f};
 }
 
+// A tween of one of a transform's own values (position, scale, rotation).
+std::shared_ptr<ValueTween> TransformTween(TweenProperty property, Transform& transform,
+                                           const ValueTween::Values& to, float duration) {
+    return std::make_shared<ValueTween>(property, transform.GetGameObject(), to, duration);
+}
+
 bool IsLive(const std::shared_ptr<TweenCore>& core) {
     return !core->dead && !core->IsNested();
 }
@@ -70,33 +76,27 @@ Tween Tweener::AddValueTween(std::shared_ptr<TweenCore> core) {
 }
 
 Tween Tweener::Move(Transform& transform, const Vector3& to, float duration) {
-    return AddValueTween(
-        std::make_shared<ValueTween>(TweenProperty::Position, transform.GetGameObject(), Vec(to), duration));
+    return AddValueTween(TransformTween(TweenProperty::Position, transform, Vec(to), duration));
 }
 
 Tween Tweener::MoveX(Transform& transform, float to, float duration) {
-    return AddValueTween(std::make_shared<ValueTween>(TweenProperty::PositionX, transform.GetGameObject(),
-                                                      Scalar(to), duration));
+    return AddValueTween(TransformTween(TweenProperty::PositionX, transform, Scalar(to), duration));
 }
 
 Tween Tweener::MoveY(Transform& transform, float to, float duration) {
-    return AddValueTween(std::make_shared<ValueTween>(TweenProperty::PositionY, transform.GetGameObject(),
-                                                      Scalar(to), duration));
+    return AddValueTween(TransformTween(TweenProperty::PositionY, transform, Scalar(to), duration));
 }
 
 Tween Tweener::LocalMove(Transform& transform, const Vector3& to, float duration) {
-    return AddValueTween(std::make_shared<ValueTween>(TweenProperty::LocalPosition, transform.GetGameObject(),
-                                                      Vec(to), duration));
+    return AddValueTween(TransformTween(TweenProperty::LocalPosition, transform, Vec(to), duration));
 }
 
 Tween Tweener::LocalMoveX(Transform& transform, float to, float duration) {
-    return AddValueTween(std::make_shared<ValueTween>(TweenProperty::LocalPositionX,
-                                                      transform.GetGameObject(), Scalar(to), duration));
+    return AddValueTween(TransformTween(TweenProperty::LocalPositionX, transform, Scalar(to), duration));
 }
 
 Tween Tweener::LocalMoveY(Transform& transform, float to, float duration) {
-    return AddValueTween(std::make_shared<ValueTween>(TweenProperty::LocalPositionY,
-                                                      transform.GetGameObject(), Scalar(to), duration));
+    return AddValueTween(TransformTween(TweenProperty::LocalPositionY, transform, Scalar(to), duration));
 }
 
 Tween Tweener::Scale(Transform& transform, float to, float duration) {
@@ -104,30 +104,25 @@ Tween Tweener::Scale(Transform& transform, float to, float duration) {
 }
 
 Tween Tweener::Scale(Transform& transform, const Vector3& to, float duration) {
-    return AddValueTween(std::make_shared<ValueTween>(TweenProperty::LocalScale, transform.GetGameObject(),
-                                                      Vec(to), duration));
+    return AddValueTween(TransformTween(TweenProperty::LocalScale, transform, Vec(to), duration));
 }
 
 Tween Tweener::ScaleX(Transform& transform, float to, float duration) {
-    return AddValueTween(std::make_shared<ValueTween>(TweenProperty::LocalScaleX, transform.GetGameObject(),
-                                                      Scalar(to), duration));
+    return AddValueTween(TransformTween(TweenProperty::LocalScaleX, transform, Scalar(to), duration));
 }
 
 Tween Tweener::ScaleY(Transform& transform, float to, float duration) {
-    return AddValueTween(std::make_shared<ValueTween>(TweenProperty::LocalScaleY, transform.GetGameObject(),
-                                                      Scalar(to), duration));
+    return AddValueTween(TransformTween(TweenProperty::LocalScaleY, transform, Scalar(to), duration));
 }
 
 Tween Tweener::Rotate(Transform& transform, float degrees, float duration, RotateMode mode) {
-    auto core = std::make_shared<ValueTween>(TweenProperty::RotationZ, transform.GetGameObject(),
-                                             Scalar(degrees), duration);
+    auto core = TransformTween(TweenProperty::RotationZ, transform, Scalar(degrees), duration);
     core->SetRotateMode(mode);
     return AddValueTween(std::move(core));
 }
 
 Tween Tweener::LocalRotate(Transform& transform, float degrees, float duration, RotateMode mode) {
-    auto core = std::make_shared<ValueTween>(TweenProperty::LocalRotationZ, transform.GetGameObject(),
-                                             Scalar(degrees), duration);
+    auto core = TransformTween(TweenProperty::LocalRotationZ, transform, Scalar(degrees), duration);
     core->SetRotateMode(mode);
     return AddValueTween(std::move(core));
 }

@@ -36,8 +36,8 @@ public:
         return true;
     }
 
-    TweenColor GetTweenColor() const override { return {color.r, color.g, color.b, color.a}; }
-    void SetTweenColor(const TweenColor& c) override { color = {c.r, c.g, c.b, c.a}; }
+    TweenColor GetTweenColor() const override { return color; }
+    void SetTweenColor(const TweenColor& c) override { color = c; }
 
 protected:
     // `color` x transition tint x group alpha.

@@ -1,6 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -153,17 +152,7 @@ Matrix2D RectTransform::LocalToScreen() {
 }
 
 RectF RectTransform::ScreenRect() {
-    const Matrix2D m = LocalToScreen();
-    const RectF r = Rect();
-    const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.Right(), r.y}), m.Apply({r.x, r.Bottom()}),
-                             m.Apply({r.Right(), r.Bottom()})};
-    Vec2 lo = corners[0];
-    Vec2 hi = corners[0];
-    for (const Vec2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return RectF::FromMinMax(lo, hi);
+    return LocalToScreen().ApplyBounds(Rect());
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) {

@@ -58,14 +58,9 @@ bool ScrollRect::UpdateBounds() {
     viewBounds_ = view->Rect();
     const Matrix2D toView = view->LocalToCanvas().Inverse() * moved->LocalToCanvas();
     const RectF box = moved->Rect();
-    const Vec2 corners[4] = {toView.Apply({box.x, box.y}), toView.Apply({box.Right(), box.y}),
-                             toView.Apply({box.x, box.Bottom()}), toView.Apply({box.Right(), box.Bottom()})};
-    Vec2 lo = corners[0];
-    Vec2 hi = corners[0];
-    for (const Vec2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
+    Vec2 lo;
+    Vec2 hi;
+    toView.ApplyCorners(box, lo, hi);
     // Content smaller than the view counts as view-sized, grown away from its pivot.
     Vec2 size = hi - lo;
     Vec2 center = (lo + hi) * 0.5f;
@@ -148,28 +143,22 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float x) {
-    RectTransform* moved = content.Get();
-    if (moved == nullptr || !UpdateBounds() || !std::isfinite(x)) {
-        return;
-    }
-    const float wantedMin = viewBounds_.x - x * (contentBounds_.w - viewBounds_.w);
-    const float delta = wantedMin - contentBounds_.x;
-    if (std::abs(delta) > 0.0001f) {
-        moved->anchoredPosition.x += delta;
-        UpdateBounds();
-        onValueChanged.Invoke(NormalizedPosition());
-    }
+    SetNormalizedAlong(&Vec2::x, &RectF::x, &RectF::w, x);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalizedAlong(&Vec2::y, &RectF::y, &RectF::h, y);
+}
+
+void ScrollRect::SetNormalizedAlong(float Vec2::*axis, float RectF::*start, float RectF::*size, float value) {
     RectTransform* moved = content.Get();
-    if (moved == nullptr || !UpdateBounds() || !std::isfinite(y)) {
+    if (moved == nullptr || !UpdateBounds() || !std::isfinite(value)) {
         return;
     }
-    const float wantedMin = viewBounds_.y - y * (contentBounds_.h - viewBounds_.h);
-    const float delta = wantedMin - contentBounds_.y;
+    const float wantedMin = viewBounds_.*start - value * (contentBounds_.*size - viewBounds_.*size);
+    const float delta = wantedMin - contentBounds_.*start;
     if (std::abs(delta) > 0.0001f) {
-        moved->anchoredPosition.y += delta;
+        moved->anchoredPosition.*axis += delta;
         UpdateBounds();
         onValueChanged.Invoke(NormalizedPosition());
     }

@@ -66,6 +66,9 @@ private:
     // How far the content, moved by `delta`, must go back to be inside the view (0 where it is).
     Vec2 CalculateOffset(Vec2 delta) const;
     void SetContentPosition(Vec2 position);
+    // Moves the content along one axis (`axis` of a point, `start` and `size` of a rectangle) so that
+    // its normalised position there is `value`.
+    void SetNormalizedAlong(float Vec2::*axis, float RectF::*start, float RectF::*size, float value);
 
     RectF viewBounds_;
     RectF contentBounds_;

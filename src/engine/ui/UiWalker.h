@@ -38,16 +38,7 @@ public:
 
     // The bounds of a local box's four corners on screen.
     static RectF ScreenBounds(const RectF& box, const Matrix2D& toScreen) {
-        const Vec2 c[4] = {toScreen.Apply({box.x, box.y}), toScreen.Apply({box.Right(), box.y}),
-                           toScreen.Apply({box.x, box.Bottom()}),
-                           toScreen.Apply({box.Right(), box.Bottom()})};
-        Vec2 lo = c[0];
-        Vec2 hi = c[0];
-        for (const Vec2& p : c) {
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        return RectF::FromMinMax(lo, hi);
+        return toScreen.ApplyBounds(box);
     }
 
 private:

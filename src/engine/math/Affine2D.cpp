@@ -1,31 +1,31 @@
-#include "engine/render/Matrix2D.h"
+#include "engine/math/Affine2D.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace engine {
 
-Matrix2D Matrix2D::Rotation(float degrees) {
+Affine2D Affine2D::Rotation(float degrees) {
     const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
     const float cs = static_cast<float>(std::cos(radians));
     const float sn = static_cast<float>(std::sin(radians));
     return {cs, sn, -sn, cs, 0.0f, 0.0f};
 }
 
-Matrix2D Matrix2D::TRS(Vec2 position, float degrees, Vec2 scale) {
-    Matrix2D m = Rotation(degrees) * Scale(scale);
+Affine2D Affine2D::TRS(Vec2 position, float degrees, Vec2 scale) {
+    Affine2D m = Rotation(degrees) * Scale(scale);
     m.tx = position.x;
     m.ty = position.y;
     return m;
 }
 
-Matrix2D Matrix2D::Inverse() const {
+Affine2D Affine2D::Inverse() const {
     const float det = Determinant();
     if (det == 0.0f || !std::isfinite(det)) {
         return Identity();
     }
     const float inv = 1.0f / det;
-    Matrix2D r;
+    Affine2D r;
     r.a = d * inv;
     r.b = -b * inv;
     r.c = -c * inv;
