@@ -2,8 +2,10 @@
 // start task.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/io/Log.h"
@@ -93,8 +95,11 @@ TEST_F(RuntimeFixture, AsyncStartStubWaitsWithoutBlocking) {
     AsyncStartStub& stub = world.CreateObject("Async").AddComponent<AsyncStartStub>();
     EXPECT_FALSE(stub.IsFinished());
     world.Tick(1.0 / 60.0);  // starts the task; the frame returns without waiting for it
-    for (int frame = 0; frame < 600 && !stub.IsFinished(); ++frame) {
+    // Frames go on while the worker runs; on a loaded machine the worker may need real time to be
+    // scheduled, so each frame also gives it a millisecond (up to five seconds in all).
+    for (int frame = 0; frame < 5000 && !stub.IsFinished(); ++frame) {
         world.Tick(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(stub.IsFinished());
 }
