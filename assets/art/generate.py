@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Regenerates every SVG under assets/art from the art scripts beside this file.
+"""Regenerates every SVG under assets/art (and the character skeletons under assets/skeletons) from the art
+scripts beside this file.
 
 Run after changing a script or the palette: python3 assets/art/generate.py
 The build only rasterises the .svg files; these scripts are not part of it.
@@ -9,7 +10,8 @@ import icons
 import minerals
 import ui_game
 import ui_extra
+import characters
 
 if __name__ == "__main__":
-    for module in (ui_common, icons, minerals, ui_game, ui_extra):
+    for module in (ui_common, icons, minerals, ui_game, ui_extra, characters):
         module.run()
