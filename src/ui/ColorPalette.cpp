@@ -1,9 +1,11 @@
 #include "ui/ColorPalette.h"
 
+#include "ui/UIHelpers.h"
+
 namespace deadrock {
 
 engine::Color ColorPalette::ParseOrWhite(std::string_view html) {
-    return engine::Color::Parse(html).value_or(engine::Color::White());
+    return UIHelpers::ParseHtmlColor(html);
 }
 
 const std::array<engine::Color, 3>& ColorPalette::ManagerRankColors() {

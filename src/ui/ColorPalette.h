@@ -22,7 +22,8 @@ public:
     static engine::Color ManagerRankColor(int32_t rank);
     static engine::Color RarityColor(int32_t rarity);
 
-    // An HTML colour string as a colour; opaque white when it does not parse.
+    // An HTML colour string as a colour, read as UIHelpers::ParseHtmlColor reads it; opaque white when it
+    // does not parse.
     static engine::Color ParseOrWhite(std::string_view html);
 };
 

@@ -46,15 +46,14 @@ void UIHelpers::SetSelectedColor(engine::Text* text, bool selected) {
 
 engine::Color UIHelpers::ParseHtmlColor(std::string_view html) {
     // The short forms double each digit; the engine's parser knows the long ones and the names.
-    if (html.size() == 4 || html.size() == 5) {
-        if (html.front() == '#') {
-            std::string expanded = "#";
-            for (char digit : html.substr(1)) {
-                expanded += digit;
-                expanded += digit;
-            }
-            return engine::Color::Parse(expanded).value_or(engine::Color::White());
+    std::string expanded;
+    if ((html.size() == 4 || html.size() == 5) && html.front() == '#') {
+        expanded = "#";
+        for (char digit : html.substr(1)) {
+            expanded += digit;
+            expanded += digit;
         }
+        html = expanded;
     }
     return engine::Color::Parse(html).value_or(engine::Color::White());
 }

@@ -1,14 +1,18 @@
 #include <SDL_image.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiTestSupport.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Color.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -31,14 +35,29 @@ using engine::Vec2;
 constexpr const char* kCommon = "Images/UI/Common/";
 const Color kInk = Color::FromBytes(0x5a, 0x3a, 0x24);
 
-// Every kind of widget on one dialog-like screen, drawn at the reference size and kept as a golden
-// picture. Set DEADROCK_UPDATE_GOLDEN=1 to write a new golden after looking at the picture.
-class UiGalleryTest : public uitest::UiFixture {
+const Color kBackground = Color::FromBytes(0x2b, 0x1f, 0x1a);
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+std::string SizeName(const ScreenSize& size) {
+    return fmt::format("{}x{}", size.width, size.height);
+}
+void PrintTo(const ScreenSize& size, std::ostream* os) {
+    *os << SizeName(size);
+}
+
+// Every kind of widget on one dialog-like screen, drawn at the reference size and on a taller phone, and
+// kept as one golden picture per size. Set DEADROCK_UPDATE_GOLDEN=1 to write new goldens after looking at
+// the pictures.
+class UiGalleryTest : public uitest::UiFixture, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
         engine::Resources::SetRoot(DEADROCK_RESOURCE_DIR);
         UiFixture::SetUp();
-        device = engine::RenderDevice::CreateOffscreen(1080, 1920);
+        device = engine::RenderDevice::CreateOffscreen(GetParam().width, GetParam().height);
         ASSERT_NE(device, nullptr);
         engine::UiSystem::Of(world).Attach(*device);
         ASSERT_NE(engine::UiSystem::Of(world).GetFont(), nullptr);
@@ -75,7 +94,7 @@ protected:
     void Build() {
         Image& background = Panel("Background", {0, 0}, {0, 0});
         background.GetRectTransform()->StretchToParent();
-        background.color = Color::FromBytes(0x2b, 0x1f, 0x1a);
+        background.color = kBackground;
 
         Sliced("Window", "window", {72, 80, 72, 72}, {0, -60}, {960, 1500});
         Image& ribbon = Sliced("Ribbon", "header_ribbon", {130, 0, 130, 0}, {0, 700}, {800, 150});
@@ -213,17 +232,28 @@ double DifferingShare(const engine::PixelImage& a, SDL_Surface* b, int tolerance
     return static_cast<double>(differing) / (static_cast<double>(a.width) * a.height);
 }
 
-TEST_F(UiGalleryTest, EveryWidgetKindDrawsAsTheGoldenPicture) {
+// The canvas is fitted to the screen width and the gallery is anchored at its centre, so on a taller
+// screen everything moves down by half the extra height and the stretched background fills the rest.
+TEST_P(UiGalleryTest, EveryWidgetKindDrawsAsTheGoldenPicture) {
     Build();
     Frames(2);
     scrollView->SetVerticalNormalizedPosition(0.7f);
     const engine::PixelImage frame = Render();
-    const std::filesystem::path actual =
-        std::filesystem::path(::testing::TempDir()) / "ui_gallery_actual.png";
+    const std::string name = "ui_gallery_" + SizeName(GetParam());
+    const std::filesystem::path actual = std::filesystem::path(::testing::TempDir()) / (name + "_actual.png");
     ASSERT_TRUE(device->SavePng(actual));
 
+    const int centreY = GetParam().height / 2;
+    const SDL_Color background = kBackground.ToSdl();
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{frame.width - 1, frame.height - 1}}) {
+        const SDL_Color corner = frame.At(x, y);
+        EXPECT_EQ(corner.r, background.r) << x << "," << y;
+        EXPECT_EQ(corner.g, background.g) << x << "," << y;
+        EXPECT_EQ(corner.b, background.b) << x << "," << y;
+    }
+
     // The rows are clipped by the viewport: just below it the window looks as if there were no rows.
-    const int belowViewport = 960 + 110 + 180 + 6;
+    const int belowViewport = centreY + 110 + 180 + 6;
     const SDL_Color withRows = frame.At(540, belowViewport);
     rows->SetActive(false);
     const engine::PixelImage bare = Render();
@@ -231,13 +261,13 @@ TEST_F(UiGalleryTest, EveryWidgetKindDrawsAsTheGoldenPicture) {
     EXPECT_EQ(withRows.r, bare.At(540, belowViewport).r);
     EXPECT_EQ(withRows.g, bare.At(540, belowViewport).g);
     // ...while inside the viewport they show.
-    const SDL_Color inside = frame.At(200, 960 + 110);
-    const SDL_Color insideBare = bare.At(200, 960 + 110);
+    const SDL_Color inside = frame.At(200, centreY + 110);
+    const SDL_Color insideBare = bare.At(200, centreY + 110);
     EXPECT_NE(inside.r + inside.g * 256 + inside.b * 65536,
               insideBare.r + insideBare.g * 256 + insideBare.b * 65536);
 
     const std::filesystem::path golden =
-        std::filesystem::path(DEADROCK_SOURCE_DIR) / "tests/data/ui_gallery_1080x1920.png";
+        std::filesystem::path(DEADROCK_SOURCE_DIR) / "tests/data" / (name + ".png");
     if (const char* update = std::getenv("DEADROCK_UPDATE_GOLDEN"); update != nullptr && update[0] == '1') {
         std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
     }
@@ -251,5 +281,11 @@ TEST_F(UiGalleryTest, EveryWidgetKindDrawsAsTheGoldenPicture) {
     ASSERT_EQ(expected->h, frame.height);
     EXPECT_LT(DifferingShare(frame, expected.get(), 40), 0.002) << "compare " << actual << " with " << golden;
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, UiGalleryTest,
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return SizeName(info.param);
+                         });
 
 }  // namespace
