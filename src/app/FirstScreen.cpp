@@ -187,6 +187,7 @@ bool FirstScreen::BuildTexts(int width, int height) {
     FreeTexts();
     width_ = width;
     height_ = height;
+    BuildBackground(static_cast<float>(width), static_cast<float>(height));
 
     // The title fills most of the width of a portrait screen, and never grows past a fifteenth of the height.
     TTF_SetFontOutline(titleFont_, 0);
@@ -234,19 +235,17 @@ void FirstScreen::OnRender(SDL_Renderer* renderer) {
     }
 }
 
-void FirstScreen::DrawBackground(SDL_Renderer* renderer) const {
-    const float w = static_cast<float>(width_);
-    const float h = static_cast<float>(height_);
+void FirstScreen::BuildBackground(float w, float h) {
+    background_.clear();
 
     // Deep purple-brown at the surface, earth brown in the middle, near-black at the bottom.
     const SDL_Color top{70, 36, 64, 255};
     const SDL_Color middle{46, 26, 24, 255};
     const SDL_Color bottom{9, 7, 9, 255};
-    std::array<SDL_Vertex, 6> bands{Vertex(0, 0, top),           Vertex(w, 0, top),
-                                    Vertex(0, h * 0.5f, middle), Vertex(w, h * 0.5f, middle),
-                                    Vertex(0, h, bottom),        Vertex(w, h, bottom)};
-    const int bandIndices[] = {0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
-    SDL_RenderGeometry(renderer, nullptr, bands.data(), 6, bandIndices, 12);
+    BackgroundLayer& bands = background_.emplace_back();
+    bands.vertices = {Vertex(0, 0, top),           Vertex(w, 0, top),    Vertex(0, h * 0.5f, middle),
+                      Vertex(w, h * 0.5f, middle), Vertex(0, h, bottom), Vertex(w, h, bottom)};
+    bands.indices = {0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
 
     // A warm lantern glow behind the title.
     const float cx = w * 0.5f;
@@ -254,19 +253,16 @@ void FirstScreen::DrawBackground(SDL_Renderer* renderer) const {
     const float rx = w * 0.62f;
     const float ry = h * 0.16f;
     constexpr int kSegments = 48;
-    std::vector<SDL_Vertex> glow;
-    std::vector<int> glowIndices;
-    glow.push_back(Vertex(cx, cy, SDL_Color{255, 168, 64, 72}));
+    BackgroundLayer& glow = background_.emplace_back();
+    glow.vertices.push_back(Vertex(cx, cy, SDL_Color{255, 168, 64, 72}));
     for (int i = 0; i <= kSegments; ++i) {
         float angle = static_cast<float>(i) / kSegments * 6.2831853f;
-        glow.push_back(
+        glow.vertices.push_back(
             Vertex(cx + std::cos(angle) * rx, cy + std::sin(angle) * ry, SDL_Color{255, 140, 50, 0}));
         if (i > 0) {
-            glowIndices.insert(glowIndices.end(), {0, i, i + 1});
+            glow.indices.insert(glow.indices.end(), {0, i, i + 1});
         }
     }
-    SDL_RenderGeometry(renderer, nullptr, glow.data(), static_cast<int>(glow.size()), glowIndices.data(),
-                       static_cast<int>(glowIndices.size()));
 
     // Two jagged rock ridges along the bottom, the nearer one darker.
     struct Ridge {
@@ -279,8 +275,7 @@ void FirstScreen::DrawBackground(SDL_Renderer* renderer) const {
                             {0.88f, 0.04f, SDL_Color{14, 9, 11, 255}, 23u}};
     constexpr int kPeaks = 14;
     for (const Ridge& ridge : ridges) {
-        std::vector<SDL_Vertex> verts;
-        std::vector<int> indices;
+        BackgroundLayer& layer = background_.emplace_back();
         unsigned state = ridge.seed;
         for (int i = 0; i <= kPeaks; ++i) {
             state = state * 1103515245u + 12345u;
@@ -288,22 +283,26 @@ void FirstScreen::DrawBackground(SDL_Renderer* renderer) const {
             float x = w * static_cast<float>(i) / kPeaks;
             float y = h * (ridge.base - ridge.roughness * jitter);
             SDL_Color edge = Mix(ridge.color, middle, 0.25f);
-            verts.push_back(Vertex(x, y, edge));
-            verts.push_back(Vertex(x, h, ridge.color));
+            layer.vertices.push_back(Vertex(x, y, edge));
+            layer.vertices.push_back(Vertex(x, h, ridge.color));
+            // A faint rim of lantern light along the ridge line.
+            layer.rim.push_back(SDL_FPoint{x, y});
             if (i > 0) {
                 int a = (i - 1) * 2;
-                indices.insert(indices.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
+                layer.indices.insert(layer.indices.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
             }
         }
-        SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-        // A faint rim of lantern light along the ridge line.
-        std::vector<SDL_FPoint> rim;
-        for (size_t i = 0; i < verts.size(); i += 2) {
-            rim.push_back(verts[i].position);
+    }
+}
+
+void FirstScreen::DrawBackground(SDL_Renderer* renderer) const {
+    for (const BackgroundLayer& layer : background_) {
+        SDL_RenderGeometry(renderer, nullptr, layer.vertices.data(), static_cast<int>(layer.vertices.size()),
+                           layer.indices.data(), static_cast<int>(layer.indices.size()));
+        if (!layer.rim.empty()) {
+            SDL_SetRenderDrawColor(renderer, 120, 72, 48, 70);
+            SDL_RenderDrawLinesF(renderer, layer.rim.data(), static_cast<int>(layer.rim.size()));
         }
-        SDL_SetRenderDrawColor(renderer, 120, 72, 48, 70);
-        SDL_RenderDrawLinesF(renderer, rim.data(), static_cast<int>(rim.size()));
     }
 }
 

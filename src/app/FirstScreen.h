@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/io/FolderCloudStore.h"
 #include "engine/io/PreferenceStore.h"
@@ -43,13 +44,23 @@ public:
 private:
     bool BuildTexts(int width, int height);
     void FreeTexts();
+    // The background depends only on the screen size: built when the size is known, drawn every frame.
+    void BuildBackground(float width, float height);
     void DrawBackground(SDL_Renderer* renderer) const;
     void DrawTitle(SDL_Renderer* renderer) const;
     void StartGame(engine::App& app);
     void RefreshCashText();
     engine::EventSystem* EventSystemOfWorld() const;
 
+    // One filled shape of the background, with the line drawn along its top edge (empty: none).
+    struct BackgroundLayer {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<SDL_FPoint> rim;
+    };
+
     engine::App* app_ = nullptr;
+    std::vector<BackgroundLayer> background_;
     // Made at start and gone before the renderer, since scene objects may hold textures.
     std::unique_ptr<engine::World> world_;
     // Draws the world and the UI canvases through the shell's renderer.

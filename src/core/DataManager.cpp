@@ -106,12 +106,8 @@ DataManager::DataManager(Services services)
 DataManager::~DataManager() = default;
 
 void DataManager::Warmup() const {
-    // Touching the rows is all it takes: building the hub did the loading.
-    size_t rows = 0;
-    for (const CorridorEntity::Param& row : tables_.corridorEntity.Params) {
-        rows += row.level >= 0 ? 1 : 0;
-    }
-    engine::LogDebug("data hub ready: {} shaft rows", rows);
+    // Building the hub did all the loading; reaching here is the warm-up.
+    engine::LogDebug("data hub ready: {} shaft rows", tables_.corridorEntity.Params.size());
 }
 
 std::optional<std::string> DataManager::LoadTableText(std::string_view resourcePath) const {

@@ -184,7 +184,7 @@ private:
     std::map<int32_t, std::map<int32_t, const CollectiblePartsLootTablesEntity::Param*>> lootTablesById_;
     std::map<int32_t, std::vector<const CollectiblePartsLootTablesEntity::Param*>> lootTablesInOrder_;
     std::map<int32_t, const ExpeditionEntity::Param*> expeditionByRarity_;
-    std::array<int32_t, 3> maxSkillPoints_{};
+    std::array<int32_t, kContinentCount> maxSkillPoints_{};
 };
 
 }  // namespace deadrock

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 #include "core/DataManager.h"
 #include "core/GameController.h"
+#include "core/SpriteTags.h"
 #include "core/format/BigNumberFormatter.h"
 #include "core/format/DoubleChecks.h"
 #include "engine/io/Log.h"
@@ -21,23 +21,6 @@ namespace {
 
 constexpr const char* kYouReceive = "You Receive";
 constexpr const char* kYouActivate = "You Activate";
-
-// Inline icons of the interface atlas and of the mineral atlas.
-std::string SpriteTag(std::string_view name) {
-    return fmt::format("<sprite=\"sprites1\" name=\"{}\">", name);
-}
-std::string MineralTag(std::string_view name) {
-    return fmt::format("<sprite=\"resource\" name=\"{}\">", name);
-}
-
-constexpr std::array<const char*, 3> kCashSprites = {"button_coin", "sand_cash", "sakura_cash"};
-constexpr std::array<const char*, 3> kSkillPointSprites = {"skillpoint1", "skillpoint2", "skillpoint3"};
-constexpr std::array<const char*, 3> kCurrencyNames = {"Cash", "Sand Cash", "Sakura Cash"};
-constexpr std::array<std::array<const char*, 5>, 3> kMineralSprites = {{
-    {"coal", "gold", "ruby", "diamond", "emerald"},
-    {"sunstone", "amber", "platinum", "obsidian", "amethyst"},
-    {"moonstone", "crystal", "jade", "sapphire", "sakura"},
-}};
 
 size_t ContinentSlot(Continent continent) {
     const auto value = static_cast<int32_t>(continent);
@@ -99,15 +82,15 @@ int32_t GameBehaviour::GlobalMineIndex(int32_t continent, int32_t mine) {
 }
 
 std::string GameBehaviour::CashIcon(Continent continent) {
-    return SpriteTag(kCashSprites[ContinentSlot(continent)]);
+    return SpriteTags::ResourceTag(static_cast<int32_t>(CashResourceType(static_cast<int32_t>(continent))));
 }
 
 std::string GameBehaviour::SkillPointIcon(Continent continent) {
-    return SpriteTag(kSkillPointSprites[ContinentSlot(continent)]);
+    return SpriteTags::SkillPointTags()[ContinentSlot(continent)];
 }
 
 std::string GameBehaviour::CurrencyName(Continent continent) {
-    return kCurrencyNames[ContinentSlot(continent)];
+    return std::string(kCurrencyNames[ContinentSlot(continent)]);
 }
 
 std::string GameBehaviour::CurrentCashIcon() {
@@ -119,9 +102,9 @@ std::string GameBehaviour::CurrentMineralIcon() {
     const int32_t continent = save.CurrentContinent();
     const int32_t mine = save.CurrentMineIndex();
     if (!IsContinent(continent) || mine < 0 || mine >= kMinesPerContinent) {
-        return MineralTag(kMineralSprites[0][0]);
+        return SpriteTags::MineralTag(0, 0);
     }
-    return MineralTag(kMineralSprites[static_cast<size_t>(continent)][static_cast<size_t>(mine)]);
+    return SpriteTags::MineralTag(continent, mine);
 }
 
 bool GameBehaviour::IsDailyRewardDue() {

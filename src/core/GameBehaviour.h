@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,9 @@ public:
     static constexpr int64_t kManyIconsSeconds = 172'800;
     static constexpr int32_t kMaxSkillPointIcons = 20;
     static constexpr int32_t kMaxChestIcons = 10;
+    // The wallets' names by continent; the interface texts read them from here too.
+    static constexpr std::array<std::string_view, kContinentCount> kCurrencyNames{"Cash", "Sand Cash",
+                                                                                  "Sakura Cash"};
 
     GameBehaviour() = default;
 
@@ -55,7 +59,7 @@ public:
     static std::string CurrentMineralIcon();
     static std::string CashIcon(Continent continent);
     static std::string SkillPointIcon(Continent continent);
-    // "Cash", "Sand Cash", "Sakura Cash".
+    // kCurrencyNames of the continent; an unknown one reads the first.
     static std::string CurrencyName(Continent continent);
     // True when no daily reward was ever claimed or the last claim was on another local day.
     static bool IsDailyRewardDue();

@@ -12,15 +12,9 @@
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Text.h"
+#include "ui/UIHelpers.h"
 
 namespace deadrock {
-
-namespace {
-
-constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr engine::Color kYellow{1.0f, 0.92f, 0.016f, 1.0f};
-
-}  // namespace
 
 CurrencyLabel::CurrencyLabel() : iconTag(SpriteTags::ResourceTag(static_cast<int32_t>(ResourceType::Cash))) {}
 
@@ -74,15 +68,11 @@ engine::Text* CurrencyLabel::GetTextComponent() const {
 }
 
 void CurrencyLabel::SetAffordable(bool affordable) {
-    if (engine::Text* label = GetTextComponent()) {
-        label->color = affordable ? engine::Color::White() : kRed;
-    }
+    UIHelpers::SetAffordableColor(GetTextComponent(), affordable);
 }
 
 void CurrencyLabel::SetHighlighted(bool highlighted) {
-    if (engine::Text* label = GetTextComponent()) {
-        label->color = highlighted ? kYellow : engine::Color::White();
-    }
+    UIHelpers::SetSelectedColor(GetTextComponent(), highlighted);
 }
 
 void CurrencyLabel::StopAnimation() {

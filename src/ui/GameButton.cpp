@@ -18,19 +18,25 @@ void GameButton::Awake() {
 }
 
 void GameButton::OnClick() {
+    PlayClickSound();
+    RunClickAction(clickInterceptor, clickAction);
+}
+
+void GameButton::PlayClickSound() {
     if (GameController* controller = GameBehaviour::Controller()) {
         if (ISoundService* sound = controller->SoundManager()) {
             sound->PlayEffect(std::string(kClickSound));
         }
     }
-    // Run a copy: the action may reassign the button's actions (a dialog filling itself anew) while it
-    // runs, which must not destroy the function being executed.
-    if (clickInterceptor) {
-        Action interceptor = clickInterceptor;
-        interceptor();
-    } else if (clickAction) {
-        Action action = clickAction;
-        action();
+}
+
+void GameButton::RunClickAction(const Action& interceptor, const Action& action) {
+    if (interceptor) {
+        Action copy = interceptor;
+        copy();
+    } else if (action) {
+        Action copy = action;
+        copy();
     }
 }
 

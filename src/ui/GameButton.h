@@ -7,6 +7,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/SoundManager.h"
 
 namespace deadrock {
 
@@ -19,7 +20,7 @@ class GameButton : public engine::Button {
 public:
     using Action = std::function<void()>;
 
-    static constexpr std::string_view kClickSound = "Audios/Effect/click";
+    static constexpr std::string_view kClickSound = SoundManager::kClickPath;
     // The press look standing in for the button animator: scale while held and the time to get there.
     static constexpr float kPressedScale = 0.92f;
     static constexpr float kPressSeconds = 0.1f;
@@ -31,6 +32,11 @@ public:
 
     // The handler of the button's own click: sound, then the interceptor or else the action.
     void OnClick();
+    // The steps of a click, shared with the buttons of scene objects. The actions run as copies: an
+    // action may reassign its button's actions (a dialog filling itself anew) while it runs, which must
+    // not destroy the function being executed.
+    static void PlayClickSound();
+    static void RunClickAction(const Action& interceptor, const Action& action);
 
     // Interactable state and tint together.
     void SetEnabled(bool enabled);

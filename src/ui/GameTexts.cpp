@@ -1,5 +1,6 @@
 #include "ui/GameTexts.h"
 
+#include "core/GameBehaviour.h"
 #include "core/SpriteTags.h"
 #include "engine/io/Log.h"
 
@@ -59,6 +60,16 @@ struct Prompts {
         buy = "Buy {0}";
     }
 };
+
+// A text table over names that core code keeps for itself.
+template <size_t N>
+GameTexts::Texts<N> FromViews(const std::array<std::string_view, N>& views) {
+    GameTexts::Texts<N> texts;
+    for (size_t i = 0; i < N; ++i) {
+        texts[i] = std::string(views[i]);
+    }
+    return texts;
+}
 
 const PlainTexts& Plain() {
     static const PlainTexts texts;
@@ -129,7 +140,7 @@ const std::array<GameTexts::Texts<kMinesPerContinent>, kContinentCount>& GameTex
 }
 
 const GameTexts::Texts<kContinentCount>& GameTexts::CurrencyNames() {
-    static const Texts<kContinentCount> names{"Cash", "Sand Cash", "Sakura Cash"};
+    static const Texts<kContinentCount> names = FromViews(GameBehaviour::kCurrencyNames);
     return names;
 }
 
@@ -139,7 +150,7 @@ const GameTexts::Texts<GameTexts::kRarityCount>& GameTexts::RarityNames() {
 }
 
 const GameTexts::Texts<kContinentCount>& GameTexts::ContinentThemeNames() {
-    static const Texts<kContinentCount> names{"Grass", "Sand", "Sakura"};
+    static const Texts<kContinentCount> names = FromViews(ThemePaths::ThemeNames);
     return names;
 }
 

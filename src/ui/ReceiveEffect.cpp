@@ -13,6 +13,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/DialogTemplates.h"
 #include "ui/GameButton.h"
 #include "ui/IconCatalog.h"
 
@@ -20,7 +21,6 @@ namespace deadrock {
 
 namespace {
 
-constexpr engine::Color kInk = engine::Color::FromBytes(0x2b, 0x1d, 0x14);
 constexpr engine::Color kDimColor{0.0f, 0.0f, 0.0f, 0.55f};
 
 // The template's layout, canvas units from the centre of the screen.
@@ -62,7 +62,7 @@ engine::Text& Label(engine::GameObject& object, float size, float outline) {
     text.alignV = engine::TextAlignV::Middle;
     text.color = engine::Color::White();
     text.outlineWidth = outline;
-    text.outlineColor = kInk;
+    text.outlineColor = DialogTemplates::kInk;
     text.autoSize = true;
     text.autoSizeMin = 24.0f;
     return text;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "core/GameBehaviour.h"
-#include "core/GameController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/GameButton.h"
 #include "ui/UIHelpers.h"
 
 namespace deadrock {
@@ -64,11 +63,7 @@ void WorldButton::OnPointerDown(engine::PointerEventData& event) {
         return;
     }
     pointerLeft_ = false;
-    if (GameController* controller = GameBehaviour::Controller()) {
-        if (ISoundService* sound = controller->SoundManager()) {
-            sound->PlayEffect(std::string(kClickSound));
-        }
-    }
+    GameButton::PlayClickSound();
     pressTween_.Kill();
     GetTransform().SetLocalScale(engine::Vector3::One());
     pressTween_ = engine::Tweener::Of(*this).Scale(GetTransform(), kPressedScale, kScaleSeconds);
@@ -85,14 +80,7 @@ void WorldButton::OnPointerUp(engine::PointerEventData& event) {
         return;
     }
     ScaleBack();
-    // Run a copy: the action may reassign this button's actions while it runs.
-    if (clickInterceptor) {
-        Action interceptor = clickInterceptor;
-        interceptor();
-    } else if (clickAction) {
-        Action action = clickAction;
-        action();
-    }
+    GameButton::RunClickAction(clickInterceptor, clickAction);
 }
 
 void WorldButton::OnPointerExit(engine::PointerEventData& event) {

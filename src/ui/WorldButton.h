@@ -24,7 +24,6 @@ class WorldButton : public engine::Component,
 public:
     using Action = std::function<void()>;
 
-    static constexpr std::string_view kClickSound = "Audios/Effect/click";
     static constexpr float kPressedScale = 1.1f;
     static constexpr float kScaleSeconds = 0.2f;
 

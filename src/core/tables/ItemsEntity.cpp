@@ -5,13 +5,13 @@
 #include <array>
 #include <string_view>
 
+#include "core/ThemePaths.h"
 #include "core/format/BigNumberFormatter.h"
 
 namespace deadrock {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kContinentThemeNames = {"Grass", "Sand", "Sakura"};
 constexpr std::array<std::string_view, 4> kRarityNames = {"Common", "Rare", "Epic", "Legendary"};
 
 // A name from a fixed table; a value the table lacks has no name (and no blank for it in the text).
@@ -33,7 +33,7 @@ std::string ItemsEntity::Param::ItemDescription() const {
             return "x" + BigNumberFormatter::FormatDecimal(incomeIncreaseFactor) + " Income for " +
                    BigNumberFormatter::FormatDuration(activateTime, false);
         case kSkillPoints:
-            return fmt::format("{}{} Skill Point", skillPoint, NamedPart(kContinentThemeNames, skillID));
+            return fmt::format("{}{} Skill Point", skillPoint, NamedPart(ThemePaths::ThemeNames, skillID));
         case kChests:
             return fmt::format("{}{} Chest", numberOfChest, NamedPart(kRarityNames, typeOfChest));
         default:
