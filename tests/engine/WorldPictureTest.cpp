@@ -13,7 +13,7 @@ using engine::SortingGroup;
 using engine::SpriteRenderer;
 using engine::Vector3;
 
-// A small mine-like world from the game's art, written to world_picture.png in the working folder so
+// A small mine-like world from the game's art, written to world_picture.png in the test temp folder so
 // that it can be looked at: a sliced panel behind a row of icons, a flipped chest, a tinted and a
 // masked icon, and a group of chests drawn over a bolt that has a higher order.
 TEST(WorldPictureTest, RendersASmallWorldFromTheArt) {
@@ -66,7 +66,7 @@ TEST(WorldPictureTest, RendersASmallWorldFromTheArt) {
 
     fx.world.Tick(worldtest::kFrame);
     fx.system->Render();
-    const std::filesystem::path out = std::filesystem::current_path() / "world_picture.png";
+    const std::filesystem::path out = std::filesystem::path(::testing::TempDir()) / "world_picture.png";
     ASSERT_TRUE(fx.device->SavePng(out));
 
     const auto image = fx.device->ReadPixels();
