@@ -1,23 +1,15 @@
 #pragma once
 
-#include "economy/AreaEffectBonus.h"
+#include "economy/ManagerEffectBonus.h"
 #include "economy/ManagerEffectTable.h"
 #include "economy/ResearchScales.h"
 
 namespace deadrock {
 
-// The effect of a shaft manager's running skill on the shaft's stats; the neutral source (kind -1) leaves
-// every stat unchanged. Multipliers are read from the table on every call.
-class CorridorEffectBonus final : public AreaEffectBonus {
+// The effect of a shaft manager's running skill on the shaft's stats.
+class CorridorEffectBonus final : public ManagerEffectBonus<ManagerEffectTable, GlobalMultipliers> {
 public:
-    CorridorEffectBonus(const ManagerEffectTable& table, const GlobalMultipliers& scales, int32_t kind,
-                        int32_t managerId)
-        : table_(table), scales_(scales), kind_(kind), managerId_(managerId) {}
-
-    double CostMultiplier() const override { return table_.CostMultiplier(kind_, managerId_); }
-    double CostScale() const override { return scales_.CostScale; }
-    int32_t Kind() const override { return kind_; }
-    int32_t ManagerId() const { return managerId_; }
+    using ManagerEffectBonus::ManagerEffectBonus;
 
     double MiningSpeedMultiplier() const { return table_.MiningSpeedMultiplier(kind_, managerId_); }
     double WalkingSpeedMultiplier() const { return table_.WalkingSpeedMultiplier(kind_, managerId_); }
@@ -26,21 +18,12 @@ public:
     double ScaledMultiplier() const { return MiningSpeedMultiplier() * scales_.MiningSpeedScale; }
 
     double MiningSpeedBonus(double v) const {
-        return (MiningSpeedMultiplier() * v - v) * scales_.MiningSpeedScale;
+        return Bonus(MiningSpeedMultiplier(), v, scales_.MiningSpeedScale);
     }
     double WalkingSpeedBonus(double v) const {
-        return (WalkingSpeedMultiplier() * v - v) * scales_.WalkingSpeedScale;
+        return Bonus(WalkingSpeedMultiplier(), v, scales_.WalkingSpeedScale);
     }
-    double CostBonus(double v) const { return (CostMultiplier() * v - v) * scales_.CostScale; }
-    double LoadBonus(double v) const { return (LoadMultiplier() * v - v) * scales_.CapacityScale; }
-
-    const GlobalMultipliers& Scales() const { return scales_; }
-
-private:
-    const ManagerEffectTable& table_;
-    const GlobalMultipliers& scales_;
-    int32_t kind_;
-    int32_t managerId_;
+    double LoadBonus(double v) const { return Bonus(LoadMultiplier(), v, scales_.CapacityScale); }
 };
 
 }  // namespace deadrock

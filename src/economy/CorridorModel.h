@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/BulkUpgradeCalculator.h"
+#include "economy/AreaModel.h"
 #include "economy/CorridorEffectBonus.h"
 #include "economy/CorridorMinerStats.h"
 #include "economy/CorridorStats.h"
@@ -18,23 +18,15 @@ namespace deadrock {
 
 // The economy state of one mine shaft: its level, manager seat and running manager effect, its level
 // stats, one set of stats per miner, and the answers to its level questions.
-class CorridorModel {
+class CorridorModel : public AreaModel<CorridorEffectBonus, ManagerEffectTable, GlobalMultipliers> {
 public:
     CorridorModel(int32_t shaftNumber, const CorridorTier& tier, const ProductionFactors& factors,
-                  const ManagerEffectTable& effects, const GlobalMultipliers& scales);
-    CorridorModel(const CorridorModel&) = delete;
-    CorridorModel& operator=(const CorridorModel&) = delete;
+                  const ManagerEffectTable& effects, const GlobalMultipliers& scales)
+        : AreaModel(tier.Levels(), factors, effects, scales), ShaftNumber(shaftNumber), tier_(tier) {}
 
-    // Written by the mine model when it is built and by the mine scene afterwards.
-    int32_t Level = 1;
-    bool HasManager = false;
     const int32_t ShaftNumber;
 
     const CorridorTier& Tier() const { return tier_; }
-    const ProductionFactors& Factors() const { return factors_; }
-    const CorridorEffectBonus& Effect() const { return *effect_; }
-    const CorridorEffectBonus& NoEffect() const { return none_; }
-    const BulkUpgradeCalculator& Calculator() const { return calculator_; }
 
     const CorridorMiningSpeedStat& MiningSpeedStat() const { return miningSpeed_; }
     const CorridorLoadStat& LoadStat() const { return load_; }
@@ -50,40 +42,20 @@ public:
     // The stats the shaft's own stats read: the first miner's, or an equal set while no miner exists.
     const CorridorMinerStats& MinerStats() const { return miners_.empty() ? probe_ : *miners_.front(); }
 
-    int32_t MaxLevel() const { return tier_.MaxLevel(); }
-    bool IsMaxLevel() const { return Level >= MaxLevel(); }
-    // n levels, or as many as are left below the maximum.
-    int32_t ClampLevelCount(int32_t n) const;
     // The next milestone above the level, -1 when none lies above it.
-    int32_t NextMilestone() const;
-    // The last milestone at or below the level, 1 when none.
-    int32_t PreviousMilestone() const;
-    // The gems of the next milestone, 0 when none lies above the level.
-    double NextMilestoneReward() const;
-    // How far the level has come from the previous milestone to the next, 0..1 (1 with none above).
-    double MilestoneProgress() const;
-    double RewardForLevels(int32_t level, int32_t n) const;
-    int32_t LevelsAffordable(double amount) const;
+    int32_t NextMilestone() const {
+        const int32_t next = tier_.Levels().NextMilestone(Level);
+        return next > 0 ? next : -1;
+    }
 
     // The miners' way to the rock face at the current level, and after n more levels.
     double WalkDistance() const { return WalkDistanceAt(Level); }
     double WalkDistanceAfter(int32_t n) const { return WalkDistanceAt(static_cast<int64_t>(Level) + n); }
 
-    // Installs the running skill's effect of a manager (its effect kind and id), or the neutral one.
-    void SetEffectBonus(int32_t kind, int32_t managerId);
-    void ResetEffectBonus();
-
 private:
     double WalkDistanceAt(int64_t level) const;
 
     const CorridorTier& tier_;
-    const ProductionFactors& factors_;
-    const ManagerEffectTable& effects_;
-    const GlobalMultipliers& scales_;
-    CorridorEffectBonus none_;
-    std::unique_ptr<CorridorEffectBonus> active_;
-    const CorridorEffectBonus* effect_ = &none_;
-    BulkUpgradeCalculator calculator_;
     std::vector<std::unique_ptr<CorridorMinerStats>> miners_;
     CorridorMinerStats probe_{*this};
 

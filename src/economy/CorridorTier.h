@@ -3,7 +3,6 @@
 #include "core/tables/CorridorEntity.h"
 #include "economy/LevelSeries.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,14 +19,12 @@ public:
     int32_t MaxLevel() const { return levels_.MaxLevel(); }
     bool Empty() const { return levels_.MaxLevel() < 1; }
 
-    int32_t Workers(int32_t level) const { return workers_[Index(level)]; }
-    double GainPerSec(int32_t level) const { return gainPerSec_[Index(level)]; }
-    double Capacity(int32_t level) const { return capacity_[Index(level)]; }
-    int32_t WalkingSpeed(int32_t level) const { return walkingSpeed_[Index(level)]; }
+    int32_t Workers(int32_t level) const { return workers_[levels_.Index(level)]; }
+    double GainPerSec(int32_t level) const { return gainPerSec_[levels_.Index(level)]; }
+    double Capacity(int32_t level) const { return capacity_[levels_.Index(level)]; }
+    int32_t WalkingSpeed(int32_t level) const { return walkingSpeed_[levels_.Index(level)]; }
 
 private:
-    std::size_t Index(int32_t level) const { return static_cast<std::size_t>(levels_.Clamp(level)); }
-
     LevelSeries levels_;
     // Index 0 is a neutral entry for an empty tier.
     std::vector<int32_t> workers_{0};

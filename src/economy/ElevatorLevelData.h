@@ -4,7 +4,6 @@
 #include "economy/LevelSeries.h"
 #include "economy/ProductionFactors.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,16 +23,14 @@ public:
 
     double CostAt(int32_t level) const { return levels_.CostAt(level); }
     double LoadAt(int32_t level, const ProductionFactors& f) const {
-        return capacity_[Index(level)] * f.ElevatorFactor();
+        return capacity_[levels_.Index(level)] * f.ElevatorFactor();
     }
-    double SpeedAt(int32_t level) const { return speed_[Index(level)]; }
+    double SpeedAt(int32_t level) const { return speed_[levels_.Index(level)]; }
     double LoadingSpeedAt(int32_t level, const ProductionFactors& f) const {
-        return loadingSpeed_[Index(level)] * f.ElevatorFactor();
+        return loadingSpeed_[levels_.Index(level)] * f.ElevatorFactor();
     }
 
 private:
-    std::size_t Index(int32_t level) const { return static_cast<std::size_t>(levels_.Clamp(level)); }
-
     LevelSeries levels_;
     std::vector<double> speed_{0.0};
     std::vector<double> capacity_{0.0};

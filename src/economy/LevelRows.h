@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/LevelSeries.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -38,6 +40,41 @@ std::vector<const Row*> ArrangeByLevel(const std::vector<const Row*>& rows, int3
         last = row;
     }
     return byLevel;
+}
+
+// The same for the whole row list of a one-area table.
+template <typename Row>
+std::vector<const Row*> ArrangeTableByLevel(const std::vector<Row>& table, int32_t maxLevel) {
+    std::vector<const Row*> rows;
+    rows.reserve(table.size());
+    for (const Row& row : table) {
+        rows.push_back(&row);
+    }
+    return ArrangeByLevel(rows, maxLevel);
+}
+
+// The cost, reward and milestone columns of rows in level order.
+template <typename Row>
+LevelSeries SeriesOf(const std::vector<const Row*>& rows) {
+    std::vector<LevelSeries::Row> series;
+    series.reserve(rows.size());
+    for (const Row* row : rows) {
+        series.push_back({row->cost, row->reward, row->nextUpdate});
+    }
+    return LevelSeries(series);
+}
+
+// One column of rows in level order, read with LevelSeries::Index: entry 0 repeats level 1 (or holds 0
+// when there are no rows), so that a lookup in an empty table still answers.
+template <typename Row, typename T>
+std::vector<T> ColumnOf(const std::vector<const Row*>& rows, T Row::*field) {
+    std::vector<T> column;
+    column.reserve(rows.size() + 1);
+    column.push_back(rows.empty() ? T{} : rows.front()->*field);
+    for (const Row* row : rows) {
+        column.push_back(row->*field);
+    }
+    return column;
 }
 
 }  // namespace deadrock

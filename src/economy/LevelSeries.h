@@ -24,6 +24,8 @@ public:
     int32_t MaxLevel() const { return maxLevel_; }
     // A level moved into 1..MaxLevel (the table's rows).
     int32_t Clamp(int32_t level) const;
+    // The entry of a level in a by-level column that, like this series, keeps a neutral entry at 0.
+    std::size_t Index(int32_t level) const { return static_cast<std::size_t>(Clamp(level)); }
 
     double CostAt(int32_t level) const { return cost_[Index(level)]; }
     double RewardAt(int32_t level) const { return reward_[Index(level)]; }
@@ -47,8 +49,6 @@ public:
     int32_t AffordableLevels(int32_t level, double amount, double factor) const;
 
 private:
-    std::size_t Index(int32_t level) const { return static_cast<std::size_t>(Clamp(level)); }
-
     int32_t maxLevel_ = 0;
     // Index 0 is a neutral entry so that an empty series still answers.
     std::vector<double> cost_{0.0};

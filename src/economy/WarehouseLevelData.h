@@ -4,7 +4,6 @@
 #include "economy/LevelSeries.h"
 #include "economy/ProductionFactors.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,18 +25,16 @@ public:
     int32_t WalkDistance() const { return kWalkDistance; }
 
     double CostAt(int32_t level) const { return levels_.CostAt(level); }
-    int32_t TransportersAt(int32_t level) const { return workers_[Index(level)]; }
+    int32_t TransportersAt(int32_t level) const { return workers_[levels_.Index(level)]; }
     double LoadAt(int32_t level, const ProductionFactors& f) const {
-        return capacity_[Index(level)] * f.WarehouseFactor();
+        return capacity_[levels_.Index(level)] * f.WarehouseFactor();
     }
-    int32_t WalkingSpeedAt(int32_t level) const { return walkingSpeed_[Index(level)]; }
+    int32_t WalkingSpeedAt(int32_t level) const { return walkingSpeed_[levels_.Index(level)]; }
     double LoadingSpeedAt(int32_t level, const ProductionFactors& f) const {
-        return loadingSpeed_[Index(level)] * f.WarehouseFactor();
+        return loadingSpeed_[levels_.Index(level)] * f.WarehouseFactor();
     }
 
 private:
-    std::size_t Index(int32_t level) const { return static_cast<std::size_t>(levels_.Clamp(level)); }
-
     LevelSeries levels_;
     std::vector<int32_t> workers_{0};
     std::vector<double> capacity_{0.0};

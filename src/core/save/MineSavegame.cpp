@@ -10,16 +10,6 @@ namespace deadrock {
 
 namespace {
 
-using savejson::Json;
-
-Json WriteManagers(const std::map<int32_t, ManagerSavegame>& managers) {
-    savejson::ObjectBuilder json(managers.size());
-    for (const auto& [order, manager] : managers) {
-        json.Add(savejson::IntKey(order), manager.ToJson());
-    }
-    return json.Take();
-}
-
 template <class Map>
 auto FindIn(Map& map, int32_t key) -> decltype(&map.begin()->second) {
     auto it = map.find(key);
@@ -110,9 +100,9 @@ nlohmann::ordered_json MineSavegame::ToJson() const {
     json.Add("ElevatorCurrentManager", ElevatorCurrentManager);
     json.Add("GroundCurrentManager", GroundCurrentManager);
     json.Add("CorridorCurrentManager", savejson::WriteIntMap(CorridorCurrentManager));
-    json.Add("CorridorManagerDictionary", WriteManagers(CorridorManagerDictionary));
-    json.Add("ElevatorManagerDictionary", WriteManagers(ElevatorManagerDictionary));
-    json.Add("GroundManagerDictionary", WriteManagers(GroundManagerDictionary));
+    json.Add("CorridorManagerDictionary", savejson::WriteIntRecordMap(CorridorManagerDictionary));
+    json.Add("ElevatorManagerDictionary", savejson::WriteIntRecordMap(ElevatorManagerDictionary));
+    json.Add("GroundManagerDictionary", savejson::WriteIntRecordMap(GroundManagerDictionary));
     return json.Take();
 }
 

@@ -62,6 +62,32 @@ const Json* Member(const Json& object, std::string_view name) {
     return it == object.end() ? nullptr : &*it;
 }
 
+namespace {
+
+// Shared body of ObjectMember and ArrayMember.
+template <class IsKind>
+const Json* MemberOfKind(const Json& object, std::string_view name, std::string_view context, IsKind isKind) {
+    const Json* member = Member(object, name);
+    if (member == nullptr || member->is_null()) {
+        return nullptr;
+    }
+    if (!isKind(*member)) {
+        LogUnusable(context, name, *member);
+        return nullptr;
+    }
+    return member;
+}
+
+}  // namespace
+
+const Json* ObjectMember(const Json& object, std::string_view name, std::string_view context) {
+    return MemberOfKind(object, name, context, [](const Json& value) { return value.is_object(); });
+}
+
+const Json* ArrayMember(const Json& object, std::string_view name, std::string_view context) {
+    return MemberOfKind(object, name, context, [](const Json& value) { return value.is_array(); });
+}
+
 void LogUnusable(std::string_view context, std::string_view name, const Json& value) {
     engine::LogWarning("{}: member \"{}\" has an unusable value {}; kept its default", context, name,
                        Excerpt(value));
@@ -130,12 +156,8 @@ void ReadString(const Json& object, std::string_view name, std::string& out, std
 
 void ReadIntList(const Json& object, std::string_view name, std::vector<int32_t>& out,
                  std::string_view context) {
-    const Json* member = Member(object, name);
-    if (member == nullptr || member->is_null()) {
-        return;
-    }
-    if (!member->is_array()) {
-        LogUnusable(context, name, *member);
+    const Json* member = ArrayMember(object, name, context);
+    if (member == nullptr) {
         return;
     }
     out.clear();
@@ -183,7 +205,10 @@ double Finite(double value) {
     return std::isfinite(value) ? value : 0.0;
 }
 
-Json WriteIntMap(const std::map<int32_t, int32_t>& map) {
+namespace {
+
+template <class V>
+Json WriteIntKeyMap(const std::map<int32_t, V>& map) {
     ObjectBuilder json(map.size());
     for (const auto& [key, value] : map) {
         json.Add(IntKey(key), value);
@@ -191,12 +216,14 @@ Json WriteIntMap(const std::map<int32_t, int32_t>& map) {
     return json.Take();
 }
 
+}  // namespace
+
+Json WriteIntMap(const std::map<int32_t, int32_t>& map) {
+    return WriteIntKeyMap(map);
+}
+
 Json WriteIntLongMap(const std::map<int32_t, int64_t>& map) {
-    ObjectBuilder json(map.size());
-    for (const auto& [key, value] : map) {
-        json.Add(IntKey(key), value);
-    }
-    return json.Take();
+    return WriteIntKeyMap(map);
 }
 
 Json WriteRealLongMap(const std::map<double, int64_t>& map) {
@@ -214,12 +241,8 @@ namespace {
 template <class K, class V, class ParseKey, class ConvertValue>
 void ReadNumberMap(const Json& object, std::string_view name, std::map<K, V>& out, std::string_view context,
                    ParseKey parseKey, ConvertValue convertValue) {
-    const Json* member = Member(object, name);
-    if (member == nullptr || member->is_null()) {
-        return;
-    }
-    if (!member->is_object()) {
-        LogUnusable(context, name, *member);
+    const Json* member = ObjectMember(object, name, context);
+    if (member == nullptr) {
         return;
     }
     out.clear();

@@ -35,6 +35,10 @@ private:
 
 // The member of an object, or nullptr when the value is no object or lacks it.
 const Json* Member(const Json& object, std::string_view name);
+// The member when it is an object (an array); nullptr when it is missing or null, and also when it is of
+// another kind, which is logged with `context`.
+const Json* ObjectMember(const Json& object, std::string_view name, std::string_view context);
+const Json* ArrayMember(const Json& object, std::string_view name, std::string_view context);
 
 // Each Read* leaves `out` untouched when the member is missing or null, or has an unusable value (logged
 // with `context`). Integers accept whole-valued floating-point numbers within range.
@@ -72,26 +76,18 @@ void ReadIntLongMap(const Json& object, std::string_view name, std::map<int32_t,
 void ReadRealLongMap(const Json& object, std::string_view name, std::map<double, int64_t>& out,
                      std::string_view context);
 
-// Reads a dictionary of records keyed by integers; `readValue` builds one record from its JSON.
-template <class T, class ReadValue>
-void ReadIntRecordMap(const Json& object, std::string_view name, std::map<int32_t, T>& out,
-                      std::string_view context, ReadValue readValue);
-
 // Logs a member that could not be used (kept at its default).
 void LogUnusable(std::string_view context, std::string_view name, const Json& value);
 
 // Parses a document without throwing; nothing when the text is no JSON object.
 std::optional<Json> ParseObject(std::string_view text);
 
+// Reads a dictionary of records keyed by integers; `readValue` builds one record from its JSON.
 template <class T, class ReadValue>
 void ReadIntRecordMap(const Json& object, std::string_view name, std::map<int32_t, T>& out,
                       std::string_view context, ReadValue readValue) {
-    const Json* member = Member(object, name);
-    if (member == nullptr || member->is_null()) {
-        return;
-    }
-    if (!member->is_object()) {
-        LogUnusable(context, name, *member);
+    const Json* member = ObjectMember(object, name, context);
+    if (member == nullptr) {
         return;
     }
     out.clear();
@@ -103,6 +99,27 @@ void ReadIntRecordMap(const Json& object, std::string_view name, std::map<int32_
         }
         out[*id] = readValue(value);
     }
+}
+
+// Writes records (types with ToJson) keyed by integers.
+template <class T>
+Json WriteIntRecordMap(const std::map<int32_t, T>& map) {
+    ObjectBuilder json(map.size());
+    for (const auto& [key, record] : map) {
+        json.Add(IntKey(key), record.ToJson());
+    }
+    return json.Take();
+}
+
+// Writes a list of records (types with ToJson) in order.
+template <class T>
+Json WriteRecordList(const std::vector<T>& list) {
+    Json json = Json::array();
+    json.get_ref<Json::array_t&>().reserve(list.size());
+    for (const T& record : list) {
+        json.push_back(record.ToJson());
+    }
+    return json;
 }
 
 }  // namespace deadrock::savejson

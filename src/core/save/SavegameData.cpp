@@ -62,15 +62,7 @@ nlohmann::ordered_json SavegameData::ToJson() const {
     json.Add("isHaveLaboratory", isHaveLaboratory);
     json.Add("isHaveWorkshop", isHaveWorkshop);
     json.Add("isHaveExpedition", isHaveExpedition);
-    if (mines.empty()) {
-        json.Add("mines", nullptr);
-    } else {
-        Json list = Json::array();
-        for (const MineSavegame& mine : mines) {
-            list.push_back(mine.ToJson());
-        }
-        json.Add("mines", std::move(list));
-    }
+    json.Add("mines", mines.empty() ? Json(nullptr) : savejson::WriteRecordList(mines));
     json.Add("dicInvent", savejson::WriteIntMap(dicInvent));
     json.Add("dicBoostEnd", savejson::WriteRealLongMap(dicBoostEnd));
     json.Add("dicBoostStart", savejson::WriteRealLongMap(dicBoostStart));
@@ -80,11 +72,7 @@ nlohmann::ordered_json SavegameData::ToJson() const {
     json.Add("chestFromDailyReward", chestFromDailyReward);
     json.Add("LocalNotificationDictionary", savejson::WriteIntLongMap(LocalNotificationDictionary));
     json.Add("dicSkill", savejson::WriteIntMap(dicSkill));
-    savejson::ObjectBuilder collect(dicCollect.size());
-    for (const auto& [id, collectible] : dicCollect) {
-        collect.Add(savejson::IntKey(id), collectible.ToJson());
-    }
-    json.Add("dicCollect", collect.Take());
+    json.Add("dicCollect", savejson::WriteIntRecordMap(dicCollect));
     json.Add("isOpenChest", isOpenChest);
     json.Add("dicChest", savejson::WriteIntMap(dicChest));
     json.Add("currentCorridorCard", currentCorridorCard);
@@ -93,15 +81,8 @@ nlohmann::ordered_json SavegameData::ToJson() const {
     json.Add("expeditionTime", expeditionTime);
     json.Add("expeditionLastTime", expeditionLastTime);
     json.Add("expeditionBoostTime", expeditionBoostTime);
-    if (listchoosenExpendation) {
-        Json list = Json::array();
-        for (const ExpeditionSavegame& expedition : *listchoosenExpendation) {
-            list.push_back(expedition.ToJson());
-        }
-        json.Add("listchoosenExpendation", std::move(list));
-    } else {
-        json.Add("listchoosenExpendation", nullptr);
-    }
+    json.Add("listchoosenExpendation",
+             listchoosenExpendation ? savejson::WriteRecordList(*listchoosenExpendation) : Json(nullptr));
     json.Add("currentExpendation", currentExpendation ? currentExpendation->ToJson() : Json(nullptr));
     json.Add("Achievement", savejson::WriteIntMap(Achievement));
     json.Add("IsCompleteTutorial", IsCompleteTutorial);
@@ -145,18 +126,14 @@ SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {
     ReadBool(json, "isHaveLaboratory", data.isHaveLaboratory, kContext);
     ReadBool(json, "isHaveWorkshop", data.isHaveWorkshop, kContext);
     ReadBool(json, "isHaveExpedition", data.isHaveExpedition, kContext);
-    if (const Json* mines = Member(json, "mines"); mines != nullptr && !mines->is_null()) {
-        if (mines->is_array()) {
-            data.mines.reserve(mines->size());
-            for (const Json& mine : *mines) {
-                if (!mine.is_object()) {
-                    // Keep the positions of the others: a mine's position is its global index.
-                    LogUnusable(kContext, "mines[]", mine);
-                }
-                data.mines.push_back(MineSavegame::FromJson(mine));
+    if (const Json* mines = ArrayMember(json, "mines", kContext)) {
+        data.mines.reserve(mines->size());
+        for (const Json& mine : *mines) {
+            if (!mine.is_object()) {
+                // Keep the positions of the others: a mine's position is its global index.
+                LogUnusable(kContext, "mines[]", mine);
             }
-        } else {
-            LogUnusable(kContext, "mines", *mines);
+            data.mines.push_back(MineSavegame::FromJson(mine));
         }
     }
     ReadIntMap(json, "dicInvent", data.dicInvent, kContext);
@@ -177,27 +154,19 @@ SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {
     ReadLong(json, "expeditionTime", data.expeditionTime, kContext);
     ReadLong(json, "expeditionLastTime", data.expeditionLastTime, kContext);
     ReadLong(json, "expeditionBoostTime", data.expeditionBoostTime, kContext);
-    if (const Json* list = Member(json, "listchoosenExpendation"); list != nullptr && !list->is_null()) {
-        if (list->is_array()) {
-            std::vector<ExpeditionSavegame> offers;
-            for (const Json& item : *list) {
-                if (item.is_object()) {
-                    offers.push_back(ExpeditionSavegame::FromJson(item));
-                } else {
-                    LogUnusable(kContext, "listchoosenExpendation[]", item);
-                }
+    if (const Json* list = ArrayMember(json, "listchoosenExpendation", kContext)) {
+        std::vector<ExpeditionSavegame> offers;
+        for (const Json& item : *list) {
+            if (item.is_object()) {
+                offers.push_back(ExpeditionSavegame::FromJson(item));
+            } else {
+                LogUnusable(kContext, "listchoosenExpendation[]", item);
             }
-            data.listchoosenExpendation = std::move(offers);
-        } else {
-            LogUnusable(kContext, "listchoosenExpendation", *list);
         }
+        data.listchoosenExpendation = std::move(offers);
     }
-    if (const Json* current = Member(json, "currentExpendation"); current != nullptr && !current->is_null()) {
-        if (current->is_object()) {
-            data.currentExpendation = ExpeditionSavegame::FromJson(*current);
-        } else {
-            LogUnusable(kContext, "currentExpendation", *current);
-        }
+    if (const Json* current = ObjectMember(json, "currentExpendation", kContext)) {
+        data.currentExpendation = ExpeditionSavegame::FromJson(*current);
     }
     ReadIntMap(json, "Achievement", data.Achievement, kContext);
     ReadBool(json, "IsCompleteTutorial", data.IsCompleteTutorial, kContext);
