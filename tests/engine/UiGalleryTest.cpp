@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "support/GoldenPicture.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Color.h"
 #include "engine/render/RenderDevice.h"
@@ -215,23 +216,6 @@ protected:
     engine::GameObject* rows = nullptr;
 };
 
-// Share of pixels whose channels differ by more than `tolerance`.
-double DifferingShare(const engine::PixelImage& a, SDL_Surface* b, int tolerance) {
-    size_t differing = 0;
-    for (int y = 0; y < a.height; ++y) {
-        const auto* row = static_cast<const uint8_t*>(b->pixels) + y * b->pitch;
-        for (int x = 0; x < a.width; ++x) {
-            const SDL_Color p = a.At(x, y);
-            const uint8_t* q = row + x * 4;
-            if (std::abs(p.r - q[0]) > tolerance || std::abs(p.g - q[1]) > tolerance ||
-                std::abs(p.b - q[2]) > tolerance) {
-                ++differing;
-            }
-        }
-    }
-    return static_cast<double>(differing) / (static_cast<double>(a.width) * a.height);
-}
-
 // The canvas is fitted to the screen width and the gallery is anchored at its centre, so on a taller
 // screen everything moves down by half the extra height and the stretched background fills the rest.
 TEST_P(UiGalleryTest, EveryWidgetKindDrawsAsTheGoldenPicture) {
@@ -266,20 +250,7 @@ TEST_P(UiGalleryTest, EveryWidgetKindDrawsAsTheGoldenPicture) {
     EXPECT_NE(inside.r + inside.g * 256 + inside.b * 65536,
               insideBare.r + insideBare.g * 256 + insideBare.b * 65536);
 
-    const std::filesystem::path golden =
-        std::filesystem::path(DEADROCK_SOURCE_DIR) / "tests/data" / (name + ".png");
-    if (const char* update = std::getenv("DEADROCK_UPDATE_GOLDEN"); update != nullptr && update[0] == '1') {
-        std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
-    }
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(golden.string().c_str()),
-                                                                SDL_FreeSurface);
-    ASSERT_NE(loaded, nullptr) << "no golden picture; look at " << actual
-                               << " and run with DEADROCK_UPDATE_GOLDEN=1";
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> expected(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    ASSERT_EQ(expected->w, frame.width);
-    ASSERT_EQ(expected->h, frame.height);
-    EXPECT_LT(DifferingShare(frame, expected.get(), 40), 0.002) << "compare " << actual << " with " << golden;
+    testsupport::ExpectMatchesGolden(frame, actual, name + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UiGalleryTest,

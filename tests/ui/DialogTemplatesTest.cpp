@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "support/GoldenPicture.h"
 #include "DialogTestSupport.h"
 #include "engine/io/Resources.h"
 #include "engine/render/RenderDevice.h"
@@ -126,22 +127,6 @@ protected:
     std::unique_ptr<engine::RenderDevice> device;
 };
 
-double DifferingShare(const engine::PixelImage& a, SDL_Surface* b, int tolerance) {
-    size_t differing = 0;
-    for (int y = 0; y < a.height; ++y) {
-        const auto* row = static_cast<const uint8_t*>(b->pixels) + y * b->pitch;
-        for (int x = 0; x < a.width; ++x) {
-            const SDL_Color p = a.At(x, y);
-            const uint8_t* q = row + x * 4;
-            if (std::abs(p.r - q[0]) > tolerance || std::abs(p.g - q[1]) > tolerance ||
-                std::abs(p.b - q[2]) > tolerance) {
-                ++differing;
-            }
-        }
-    }
-    return static_cast<double>(differing) / (static_cast<double>(a.width) * a.height);
-}
-
 TEST_F(ConfirmPicture, IncomeBoostConfirmationDrawsAsTheGoldenPicture) {
     DialogConfirmPurchase* dialog = registry->GetDialogConfirmPurchase();
     ASSERT_NE(dialog, nullptr);
@@ -167,20 +152,7 @@ TEST_F(ConfirmPicture, IncomeBoostConfirmationDrawsAsTheGoldenPicture) {
     EXPECT_NEAR(corner.g, 0xb3 * 0.7, 6);
     EXPECT_NEAR(corner.r, 0x5f * 0.7, 6);
 
-    const std::filesystem::path golden =
-        std::filesystem::path(DEADROCK_SOURCE_DIR) / "tests/data/ui_confirm_1080x1920.png";
-    if (const char* update = std::getenv("DEADROCK_UPDATE_GOLDEN"); update != nullptr && update[0] == '1') {
-        std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
-    }
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(golden.string().c_str()),
-                                                                SDL_FreeSurface);
-    ASSERT_NE(loaded, nullptr) << "no golden picture; look at " << actual
-                               << " and run with DEADROCK_UPDATE_GOLDEN=1";
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> expected(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    ASSERT_EQ(expected->w, frame.width);
-    ASSERT_EQ(expected->h, frame.height);
-    EXPECT_LT(DifferingShare(frame, expected.get(), 40), 0.002) << "compare " << actual << " with " << golden;
+    testsupport::ExpectMatchesGolden(frame, actual, "ui_confirm_1080x1920.png");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GoldenPicture.h"
 #include "core/DataManager.h"
 #include "core/GameController.h"
 #include "engine/io/Log.h"
@@ -159,34 +160,7 @@ protected:
         const std::filesystem::path actual =
             std::filesystem::path(DEADROCK_RESOURCE_DIR).parent_path() / (name + ".png");
         ASSERT_TRUE(device->SavePng(actual));
-        const std::filesystem::path golden =
-            std::filesystem::path(DEADROCK_SOURCE_DIR) / "tests/data" / (name + ".png");
-        if (const char* update = std::getenv("DEADROCK_UPDATE_GOLDEN");
-            update != nullptr && update[0] == '1') {
-            std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
-        }
-        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(golden.string().c_str()),
-                                                                    SDL_FreeSurface);
-        ASSERT_NE(loaded, nullptr) << "no golden picture; look at " << actual
-                                   << " and run with DEADROCK_UPDATE_GOLDEN=1";
-        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> expected(
-            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-        ASSERT_EQ(expected->w, frame.width);
-        ASSERT_EQ(expected->h, frame.height);
-        size_t differing = 0;
-        for (int y = 0; y < frame.height; ++y) {
-            const auto* row = static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch;
-            for (int x = 0; x < frame.width; ++x) {
-                const SDL_Color p = frame.At(x, y);
-                const uint8_t* q = row + x * 4;
-                if (std::abs(p.r - q[0]) > 40 || std::abs(p.g - q[1]) > 40 || std::abs(p.b - q[2]) > 40) {
-                    ++differing;
-                }
-            }
-        }
-        const double share =
-            static_cast<double>(differing) / (static_cast<double>(frame.width) * frame.height);
-        EXPECT_LT(share, 0.002) << "compare " << actual << " with " << golden;
+        testsupport::ExpectMatchesGolden(frame, actual, name + ".png");
     }
 
     FixedRandom random;
