@@ -9,6 +9,8 @@
 #include "ui/DialogConfirmPurchase.h"
 #include "ui/DialogContentBox.h"
 #include "ui/DialogFrame.h"
+#include "ui/DialogSetting.h"
+#include "ui/DialogStatistics.h"
 #include "ui/GameButton.h"
 
 namespace deadrock {
@@ -23,6 +25,8 @@ struct KnownTemplate {
 const std::vector<KnownTemplate>& Known() {
     static const std::vector<KnownTemplate> known{
         {DialogConfirmPurchase::kTemplatePath, &DialogConfirmPurchase::BuildTemplate},
+        {DialogSetting::kTemplatePath, &DialogSetting::BuildTemplate},
+        {DialogStatistics::kTemplatePath, &DialogStatistics::BuildTemplate},
     };
     return known;
 }
