@@ -8,6 +8,7 @@
 #include "ui/DialogBase.h"
 #include "ui/DialogConfirmPurchase.h"
 #include "ui/DialogTemplates.h"
+#include "ui/EffectTemplates.h"
 
 namespace deadrock {
 
@@ -107,6 +108,7 @@ void DialogController::Awake() {
         GetGameObject().AddComponent<engine::Canvas>().sortingOrder = kCanvasSortingOrder;
     }
     DialogTemplates::RegisterAll(GetWorld());
+    EffectTemplates::RegisterAll(GetWorld());
 }
 
 void DialogController::Start() {
