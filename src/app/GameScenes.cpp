@@ -14,8 +14,9 @@ namespace deadrock {
 void GameScenes::Register(engine::World& world, GameController::Platform platform,
                           engine::CloudStore* cloud) {
     engine::SceneManager& scenes = world.Scenes();
-    scenes.RegisterScene(kFirstScene, [cloud](engine::Scene& scene) {
-        scene.CreateObject("Startup").AddComponent<StartupSequence>(cloud);
+    engine::PreferenceStore* preferences = platform.preferences;
+    scenes.RegisterScene(kFirstScene, [cloud, preferences](engine::Scene& scene) {
+        StartupSequence::Build(scene, cloud, preferences);
     });
     scenes.RegisterScene("Init", [platform](engine::Scene& scene) {
         // The presentation services are children of the controller, which finds them when it wakes (Awake

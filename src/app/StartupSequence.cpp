@@ -1,21 +1,12 @@
 #include "app/StartupSequence.h"
 
-#include "engine/io/CloudStore.h"
-#include "engine/scene/World.h"
+#include "ui/LoadingScreen.h"
 
 namespace deadrock {
 
-void StartupSequence::Start() {
-    if (cloud_ != nullptr) {
-        cloud_->Initialise();
-    }
-    GetWorld().Scenes().LoadScene("Init", engine::LoadSceneMode::Additive);
-    StartRoutine(EnterMine());
-}
-
-engine::Routine StartupSequence::EnterMine() {
-    co_await engine::WaitSeconds(kMineDelaySeconds);
-    GetWorld().Scenes().LoadScene("Mine");
+LoadingScreen& StartupSequence::Build(engine::Scene& scene, engine::CloudStore* cloud,
+                                      engine::PreferenceStore* preferences) {
+    return LoadingScreen::Create(scene, cloud, preferences);
 }
 
 }  // namespace deadrock

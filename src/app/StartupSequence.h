@@ -1,29 +1,21 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/time/Routine.h"
-
 namespace engine {
 class CloudStore;
-}
+class PreferenceStore;
+class Scene;
+}  // namespace engine
 
 namespace deadrock {
 
-// Runs the start of the game from the first scene: starts the cloud store, loads "Init" (the controller)
-// on top of the first scene and, a moment later, the playable scene "Mine".
-class StartupSequence : public engine::Component {
+class LoadingScreen;
+
+// What the first scene holds: the loading screen, which waits for the cloud copy of the savegame (and,
+// on the very first run, the intro story) and then brings in "Init" and "Mine".
+class StartupSequence {
 public:
-    static constexpr double kMineDelaySeconds = 2.5;
-
-    explicit StartupSequence(engine::CloudStore* cloud) : cloud_(cloud) {}
-
-protected:
-    void Start() override;
-
-private:
-    engine::Routine EnterMine();
-
-    engine::CloudStore* cloud_;
+    static LoadingScreen& Build(engine::Scene& scene, engine::CloudStore* cloud,
+                                engine::PreferenceStore* preferences);
 };
 
 }  // namespace deadrock

@@ -26,7 +26,7 @@ png_size() {
     echo "$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))x$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))"
 }
 
-# A picture of one flat colour compresses to a few kilobytes; the first screen's gradient, glow and
+# A picture of one flat colour compresses to a few kilobytes; the loading screen's night scene, bar and
 # lettering do not.
 check_picture() {
     local file=$1 expected=$2 minBytes=$3
@@ -44,7 +44,7 @@ check_picture() {
 }
 
 cat >"$scratch/script.txt" <<SCRIPT
-# a tap and a drag on the title, then a picture mid-run
+# a tap and a drag on the loading screen, then a picture mid-run
 20 tap 270 480
 30 down 100 100
 31 drag 140 120

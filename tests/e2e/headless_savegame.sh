@@ -22,13 +22,20 @@ stored() {
     grep -o "\"$field[\\\\]*\":[-0-9.eE+]*" "$file" | head -n 1 | sed -E 's/.*://'
 }
 
-# The mine is entered 2.5 s after the start; 200 frames are 3.3 s.
-"$game" --headless --frames 200 --save-dir "$save" >"$scratch/first.log" 2>&1
+# The first run shows the three intro pages first; each page's button (at the foot of the page) appears 2.5 s after
+# the page. Closing the last one moves on: "Init" at once, the mine 2.5 s later.
+cat >"$scratch/intro.txt" <<SCRIPT
+330 tap 270 760
+500 tap 270 760
+670 tap 270 760
+SCRIPT
+"$game" --headless --frames 900 --save-dir "$save" --script "$scratch/intro.txt" >"$scratch/first.log" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || { fail "first run exited with $rc"; cat "$scratch/first.log" >&2; }
 prefs="$save/preferences.json"
 cloud="$save/cloud/SaveGameIdleCloud"
 [ -f "$prefs" ] || fail "no preferences.json in the save folder"
+grep -q '"FirstPlay"' "$prefs" 2>/dev/null || fail "closing the intro did not store FirstPlay"
 grep -q '"SaveGameData"' "$prefs" 2>/dev/null || fail "preferences.json holds no SaveGameData"
 [ -f "$cloud" ] || fail "no cloud copy of the savegame"
 firstTime=$(stored "$prefs" saveGameTime)
@@ -39,6 +46,7 @@ firstTime=$(stored "$prefs" saveGameTime)
 for file in "$prefs" "$cloud"; do
     sed -E -i 's/(firstAreaCoin[\\]*":)[-0-9.eE+]+/\112345.0/' "$file"
 done
+# Later runs skip the intro; the cloud copy is there at once, so the mine comes 2.5 s after the start.
 "$game" --headless --frames 200 --save-dir "$save" >"$scratch/second.log" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || { fail "second run exited with $rc"; cat "$scratch/second.log" >&2; }
