@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/MinePlaceholder.h"
 #include "app/MineTravelScreen.h"
 #include "app/StartupSequence.h"
 #include "engine/scene/World.h"
@@ -29,7 +30,7 @@ void GameScenes::Register(engine::World& world, GameController::Platform platfor
         FlyingIconEffect::Create(scene.GetWorld(), &controller);
         ToastMessage::Create(controller);
     });
-    scenes.RegisterScene("Mine", [](engine::Scene& scene) { scene.CreateObject("MinePlaceholder"); });
+    scenes.RegisterScene("Mine", [](engine::Scene& scene) { MinePlaceholder::Create(scene); });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {
         scene.CreateObject("MineTravel").AddComponent<MineTravelScreen>();
     });

@@ -1,0 +1,57 @@
+#include "app/MinePlaceholder.h"
+
+#include "core/DataManager.h"
+#include "core/format/BigNumberFormatter.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/DialogTemplates.h"
+
+namespace deadrock {
+namespace {
+
+constexpr const char* kBackgroundArt = "Images/UI/Loading/background";
+const engine::Color kGold = engine::Color::FromBytes(0xff, 0xe6, 0x80);
+const engine::Color kInk = engine::Color::FromBytes(0x2b, 0x1d, 0x14);
+
+engine::Text& Label(engine::GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size,
+                    float fontSize) {
+    engine::Text& text = DialogTemplates::AddText(parent, name, position, size, fontSize);
+    text.color = kGold;
+    text.bold = true;
+    text.outlineColor = kInk;
+    text.outlineWidth = 8.0f;
+    return text;
+}
+
+}  // namespace
+
+MinePlaceholder& MinePlaceholder::Create(engine::Scene& scene) {
+    engine::GameObject& root = scene.CreateObject("MinePlaceholder");
+    root.AddComponent<engine::Canvas>();
+    engine::Image& background = DialogTemplates::AddImage(root, "Background", kBackgroundArt, {0, 0}, {0, 0});
+    background.GetGameObject().GetComponent<engine::RectTransform>()->StretchToParent();
+    background.raycastTarget = false;
+    Label(root, "Title", {0, 560}, {1000, 200}, 128.0f).SetText("Deadrock Mines");
+
+    auto& placeholder = root.AddComponent<MinePlaceholder>();
+    placeholder.cashText = &Label(root, "Cash", {0, -560}, {1000, 140}, 96.0f);
+    return placeholder;
+}
+
+void MinePlaceholder::Update() {
+    GameBehaviour::Update();
+    if (cashText == nullptr || !DataManager::HasInstance()) {
+        return;
+    }
+    const double cash = DataManager::Instance().CurrentCash();
+    if (cash != shownCash_) {
+        shownCash_ = cash;
+        cashText->SetText(CurrentCashIcon() + " " + BigNumberFormatter::FormatNumber(cash));
+    }
+}
+
+}  // namespace deadrock
