@@ -191,6 +191,41 @@ TEST(GameObjectTest, ComponentSearchesRespectActivityUnlessAskedOtherwise) {
     EXPECT_EQ(root.FindChild("Hidden/Nope"), nullptr);
 }
 
+// Lookups by type are cached per object; adding and destroying components must show in the next lookup.
+struct Tagged {
+    virtual ~Tagged() = default;
+};
+struct TaggedMarker : Marker, Tagged {
+    explicit TaggedMarker(int value) : Marker(value) {}
+};
+
+TEST(GameObjectTest, ComponentLookupsFollowAddsAndDestroys) {
+    World world;
+    GameObject& object = world.CreateObject("Object");
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr) << "a miss before any component";
+    Marker& first = object.AddComponent<Marker>(1);
+    EXPECT_EQ(object.GetComponent<Marker>(), &first) << "the earlier miss is forgotten";
+    EXPECT_EQ(object.GetComponent<Tagged>(), nullptr);
+
+    TaggedMarker& second = object.AddComponent<TaggedMarker>(2);
+    EXPECT_EQ(object.GetComponent<Marker>(), &first) << "the first match stays first";
+    EXPECT_EQ(object.GetComponents<Marker>().size(), 2u);
+    EXPECT_EQ(object.GetComponent<Tagged>(), static_cast<Tagged*>(&second)) << "through a non-component base";
+    int visited = 0;
+    object.ForEachComponent<Marker>([&](Marker& marker) { visited += marker.id; });
+    EXPECT_EQ(visited, 3);
+
+    world.Destroy(&first);
+    world.Tick(kFrame);
+    EXPECT_EQ(object.GetComponent<Marker>(), &second) << "the destroyed one is gone from the cache";
+    EXPECT_EQ(object.GetComponents<Marker>().size(), 1u);
+    world.Destroy(&second);
+    world.Tick(kFrame);
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Tagged>(), nullptr);
+    EXPECT_TRUE(object.GetComponents<Marker>().empty());
+}
+
 TEST(GameObjectTest, WorldSearchesCoverEveryLoadedSceneAndThePersistentOne) {
     World world;
     world.Scenes().RegisterScene("First", [](engine::Scene& scene) {

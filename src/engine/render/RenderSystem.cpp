@@ -121,12 +121,15 @@ SortKey RenderSystem::Drawable::ResolveSortKey() const {
     const SortingGroup* outer = nullptr;
     const SortingGroup* insideOuter = nullptr;
     for (const GameObject* node = &GetGameObject(); node != nullptr; node = node->Parent()) {
-        for (SortingGroup* group : node->GetComponents<SortingGroup>()) {
-            if (IsLiveGroup(group)) {
-                insideOuter = outer;
-                outer = group;
-                break;
+        const SortingGroup* live = nullptr;
+        node->ForEachComponent<SortingGroup>([&live](const SortingGroup& group) {
+            if (live == nullptr && IsLiveGroup(&group)) {
+                live = &group;
             }
+        });
+        if (live != nullptr) {
+            insideOuter = outer;
+            outer = live;
         }
     }
     return ComposeKey(*this, outer, insideOuter);

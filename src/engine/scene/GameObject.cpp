@@ -17,6 +17,7 @@ GameObject::GameObject(World& world, Scene* scene, GameObject* parent, std::stri
       transform_(*this) {}
 
 GameObject::~GameObject() {
+    lookups_.clear();
     children_.clear();
     components_.clear();
 }
@@ -144,7 +145,20 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    lookups_.clear();
     world_.OnComponentAdded(added);
+}
+
+std::unique_ptr<Component> GameObject::DetachComponent(Component& component) {
+    auto found = std::find_if(components_.begin(), components_.end(),
+                              [&](const auto& entry) { return entry.get() == &component; });
+    if (found == components_.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Component> detached = std::move(*found);
+    components_.erase(found);
+    lookups_.clear();
+    return detached;
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::OwnerList() const {

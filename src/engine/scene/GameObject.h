@@ -117,6 +117,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls f(T&) on each component of that type in order. A component f adds may or may not be seen.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const;
     // Self first, then the descendants depth-first; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -142,11 +145,28 @@ private:
 
     GameObject(World& world, Scene* scene, GameObject* parent, std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
+    // Takes the component out of the list; the caller lets it go.
+    std::unique_ptr<Component> DetachComponent(Component& component);
     std::vector<std::unique_ptr<GameObject>>& OwnerList() const;
     void SetSceneRecursive(Scene* scene);
 
     template <class T, class Visit>
     static bool VisitComponentsInChildren(const GameObject& object, bool includeInactive, Visit& visit);
+
+    // What a search by type found here. The UI walks ask every element for the same few types each frame,
+    // and a dynamic_cast over all of its components was most of their cost. Forgotten whenever a
+    // component is added or removed.
+    struct TypeLookup {
+        const void* type = nullptr;
+        void* first = nullptr;  // the first match, as a T*
+        size_t count = 0;       // matches in all
+    };
+    template <class T>
+    struct TypeKey {
+        static constexpr char id = 0;
+    };
+    template <class T>
+    TypeLookup LookUp() const;
 
     World& world_;
     Scene* scene_;
@@ -160,6 +180,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    mutable std::vector<TypeLookup> lookups_;
 };
 
 template <class T, class... Args>
@@ -172,23 +193,53 @@ T& GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
-    for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get())) {
-            return found;
+GameObject::TypeLookup GameObject::LookUp() const {
+    const void* key = &TypeKey<std::remove_cv_t<T>>::id;
+    for (const TypeLookup& entry : lookups_) {
+        if (entry.type == key) {
+            return entry;
         }
     }
-    return nullptr;
+    TypeLookup entry;
+    entry.type = key;
+    for (const auto& component : components_) {
+        if (T* typed = dynamic_cast<T*>(component.get())) {
+            if (entry.count++ == 0) {
+                entry.first = const_cast<void*>(static_cast<const void*>(typed));
+            }
+        }
+    }
+    lookups_.push_back(entry);
+    return entry;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    return static_cast<T*>(LookUp<T>().first);
+}
+
+template <class T, class F>
+void GameObject::ForEachComponent(F&& f) const {
+    const TypeLookup lookup = LookUp<T>();
+    if (lookup.count == 1) {
+        f(*static_cast<T*>(lookup.first));
+        return;
+    }
+    if (lookup.count == 0) {
+        return;
+    }
+    // By index: the list may grow while f runs.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (T* typed = dynamic_cast<T*>(components_[i].get())) {
+            f(*typed);
+        }
+    }
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
-            found.push_back(typed);
-        }
-    }
+    ForEachComponent<T>([&found](T& typed) { found.push_back(&typed); });
     return found;
 }
 
@@ -197,10 +248,17 @@ bool GameObject::VisitComponentsInChildren(const GameObject& object, bool includ
     if (!includeInactive && !object.activeInHierarchy_) {
         return true;
     }
-    for (const auto& component : object.components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
-            if (!visit(typed)) {
-                return false;
+    const TypeLookup lookup = object.LookUp<T>();
+    if (lookup.count == 1) {
+        if (!visit(static_cast<T*>(lookup.first))) {
+            return false;
+        }
+    } else if (lookup.count > 1) {
+        for (const auto& component : object.components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                if (!visit(typed)) {
+                    return false;
+                }
             }
         }
     }

@@ -472,13 +472,7 @@ void World::DestroyComponentNow(Component& component) {
         component.OnDestroy();
     }
     routines_.StopAll(component.RoutineOwnerKey());
-    auto& list = component.gameObject_->components_;
-    auto found =
-        std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.get() == &component; });
-    if (found != list.end()) {
-        std::unique_ptr<Component> doomed = std::move(*found);
-        list.erase(found);
-    }
+    std::unique_ptr<Component> doomed = component.gameObject_->DetachComponent(component);
 }
 
 bool World::IsInDestroyedTree(const GameObject& object) {

@@ -155,12 +155,11 @@ void SkeletonAnimation::Draw(DrawList& list, const Matrix2D& spaceToScreen, Text
 void SkeletonAnimation::DrawAll(World& world, SkeletonDrawSpace space, DrawList& list,
                                 const Matrix2D& spaceToScreen, TextureCache& textures, SpriteSheets* sheets) {
     world.VisitObjects(false, [&](GameObject& object) {
-        for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* skeleton = dynamic_cast<SkeletonAnimation*>(object.GetComponentAt(i));
-            if (skeleton && skeleton->IsActiveAndEnabled() && skeleton->DrawSpace() == space) {
-                skeleton->Draw(list, spaceToScreen, textures, sheets);
+        object.ForEachComponent<SkeletonAnimation>([&](SkeletonAnimation& skeleton) {
+            if (skeleton.IsActiveAndEnabled() && skeleton.DrawSpace() == space) {
+                skeleton.Draw(list, spaceToScreen, textures, sheets);
             }
-        }
+        });
         return true;
     });
 }

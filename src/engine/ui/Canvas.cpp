@@ -11,22 +11,27 @@ float Canvas::ScaleFor(int screenWidth) {
     return screenWidth > 0 ? static_cast<float>(screenWidth) / kReferenceWidth : 1.0f;
 }
 
-float Canvas::ScaleFactor() const {
-    const UiSystem* ui = UiSystem::Find(GetWorld());
+float Canvas::ScaleIn(const World& world) {
+    const UiSystem* ui = UiSystem::Find(world);
     return ScaleFor(ui ? ui->ScreenWidth() : static_cast<int>(kReferenceWidth));
 }
 
-Vec2 Canvas::Size() const {
-    const UiSystem* ui = UiSystem::Find(GetWorld());
-    const float height = ui ? static_cast<float>(ui->ScreenHeight()) : kReferenceHeight;
-    return {kReferenceWidth, height / ScaleFactor()};
+namespace {
+
+float ScreenHeightIn(const World& world) {
+    const UiSystem* ui = UiSystem::Find(world);
+    return ui ? static_cast<float>(ui->ScreenHeight()) : Canvas::kReferenceHeight;
 }
 
-Matrix2D Canvas::CanvasToScreen() const {
-    const UiSystem* ui = UiSystem::Find(GetWorld());
-    const float s = ScaleFactor();
-    const float screenHeight = ui ? static_cast<float>(ui->ScreenHeight()) : kReferenceHeight;
-    return {s, 0.0f, 0.0f, -s, 0.0f, screenHeight};
+}  // namespace
+
+Vec2 Canvas::SizeIn(const World& world) {
+    return {kReferenceWidth, ScreenHeightIn(world) / ScaleIn(world)};
+}
+
+Matrix2D Canvas::CanvasToScreenIn(const World& world) {
+    const float s = ScaleIn(world);
+    return {s, 0.0f, 0.0f, -s, 0.0f, ScreenHeightIn(world)};
 }
 
 bool Canvas::IsRoot() const {

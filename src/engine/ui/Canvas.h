@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class World;
+
 // A screen-space UI root drawn over the world. The canvas is laid out in reference units: it is
 // kReferenceWidth units wide whatever the screen, so one unit is ScaleFactor() screen pixels and the
 // height follows the screen's shape. Canvases draw by sortingOrder (then hierarchy order); higher
@@ -19,11 +21,16 @@ public:
 
     // Screen pixels per canvas unit for a screen of that width.
     static float ScaleFor(int screenWidth);
-    float ScaleFactor() const;
+    // The same for the world's screen (the reference screen before the world has a UI).
+    static float ScaleIn(const World& world);
     // The canvas box in canvas units.
-    Vec2 Size() const;
+    static Vec2 SizeIn(const World& world);
     // Canvas units (origin bottom-left, y up) -> screen pixels (origin top-left, y down).
-    Matrix2D CanvasToScreen() const;
+    static Matrix2D CanvasToScreenIn(const World& world);
+
+    float ScaleFactor() const { return ScaleIn(GetWorld()); }
+    Vec2 Size() const { return SizeIn(GetWorld()); }
+    Matrix2D CanvasToScreen() const { return CanvasToScreenIn(GetWorld()); }
     // True for a canvas with no canvas above it.
     bool IsRoot() const;
 

@@ -67,22 +67,22 @@ struct RaycastVisitor {
             return true;
         }
         GameObject& object = *node.object;
-        for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(object.GetComponentAt(i));
-            if (graphic == nullptr || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) {
-                continue;
+        bool hit = false;
+        object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (hit || !graphic.raycastTarget || !graphic.IsActiveAndEnabled()) {
+                return;
             }
             if (node.toScreen.Determinant() == 0.0f) {
-                continue;
+                return;
             }
             const Vec2 local = node.toScreen.Inverse().Apply(point);
             const RectF& box = node.box;
             if (local.x >= box.x && local.x <= box.Right() && local.y >= box.y && local.y <= box.Bottom() &&
-                graphic->HitTest(local)) {
-                hits->push_back({&object, graphic, sortingOrder});
-                break;
+                graphic.HitTest(local)) {
+                hits->push_back({&object, &graphic, sortingOrder});
+                hit = true;
             }
-        }
+        });
         return true;
     }
     void Leave(const UiNode&) {}
@@ -106,9 +106,7 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
 }
 
 float EventSystem::ThresholdPixels() const {
-    const UiSystem* ui = UiSystem::Find(GetWorld());
-    const float scale = Canvas::ScaleFor(ui ? ui->ScreenWidth() : static_cast<int>(Canvas::kReferenceWidth));
-    return std::max(1.0f, dragThreshold * scale);
+    return std::max(1.0f, dragThreshold * Canvas::ScaleIn(GetWorld()));
 }
 
 std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) {

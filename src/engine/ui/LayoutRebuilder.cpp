@@ -48,14 +48,14 @@ LayoutSizes LayoutRebuilder::Compute(RectTransform& element) {
     if (group != nullptr && group->IsActiveAndEnabled()) {
         sizes = group->ComputeSizes();
     } else {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->IsActiveAndEnabled()) {
-                continue;
+        object.ForEachComponent<Graphic>([&sizes](Graphic& graphic) {
+            if (!graphic.IsActiveAndEnabled()) {
+                return;
             }
-            const Vec2 preferred = graphic->PreferredSize();
+            const Vec2 preferred = graphic.PreferredSize();
             sizes.preferred = {std::max(sizes.preferred.x, preferred.x),
                                std::max(sizes.preferred.y, preferred.y)};
-        }
+        });
     }
     if (const LayoutElement* overrides = object.GetComponent<LayoutElement>();
         overrides != nullptr && overrides->IsActiveAndEnabled()) {

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -60,11 +58,8 @@ RectF RectTransform::ParentRect() const {
     if (const RectTransform* parent = ParentRectTransform()) {
         return parent->Rect();
     }
-    const UiSystem* ui = UiSystem::Find(GetWorld());
-    const float width = Canvas::kReferenceWidth;
-    const float height = ui ? static_cast<float>(ui->ScreenHeight()) / Canvas::ScaleFor(ui->ScreenWidth())
-                            : Canvas::kReferenceHeight;
-    return {0.0f, 0.0f, width, height};
+    const Vec2 size = Canvas::SizeIn(GetWorld());
+    return {0.0f, 0.0f, size.x, size.y};
 }
 
 bool RectTransform::IsCanvasRoot() const {
@@ -141,14 +136,8 @@ Matrix2D RectTransform::LocalToCanvas() {
 }
 
 Matrix2D RectTransform::LocalToScreen() {
-    if (const Canvas* canvas = GetCanvas()) {
-        return canvas->CanvasToScreen() * LocalToCanvas();
-    }
-    const UiSystem* ui = UiSystem::Find(GetWorld());
-    const int width = ui ? ui->ScreenWidth() : static_cast<int>(Canvas::kReferenceWidth);
-    const float height = ui ? static_cast<float>(ui->ScreenHeight()) : Canvas::kReferenceHeight;
-    const float s = Canvas::ScaleFor(width);
-    return Matrix2D{s, 0.0f, 0.0f, -s, 0.0f, height} * LocalToCanvas();
+    // Every canvas maps to the screen alike, so an element outside any canvas is placed as if on one.
+    return Canvas::CanvasToScreenIn(GetWorld()) * LocalToCanvas();
 }
 
 RectF RectTransform::ScreenRect() {

@@ -15,8 +15,7 @@
 namespace engine {
 
 float Text::Scale() const {
-    const UiSystem* ui = UiSystem::Find(GetWorld());
-    return Canvas::ScaleFor(ui ? ui->ScreenWidth() : static_cast<int>(Canvas::kReferenceWidth));
+    return Canvas::ScaleIn(GetWorld());
 }
 
 TextStyle Text::StyleAt(float scale) const {

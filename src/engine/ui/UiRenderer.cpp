@@ -23,21 +23,19 @@ struct DrawVisitor {
         GameObject& object = *node.object;
         bool onScreen = true;
         bool checked = false;
-        for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(object.GetComponentAt(i));
-            if (graphic == nullptr || !graphic->IsActiveAndEnabled()) {
-                continue;
+        object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+            if (!graphic.IsActiveAndEnabled()) {
+                return;
             }
             if (!checked) {
                 // Graphics wholly outside the screen or their mask add nothing.
-                onScreen =
-                    !RectF::Intersect(UiWalker::ScreenBounds(node.box, node.toScreen), visible).IsEmpty();
+                onScreen = !RectF::Intersect(node.toScreen.ApplyBounds(node.box), visible).IsEmpty();
                 checked = true;
             }
             if (onScreen && node.alpha > 0.0f) {
-                graphic->Populate(context, node);
+                graphic.Populate(context, node);
             }
-        }
+        });
         if (node.masksChildren) {
             context.list.PushClip(node.maskRect);
         }

@@ -17,6 +17,7 @@ namespace {
 struct RegistryEntry {
     const World* world = nullptr;
     std::weak_ptr<UiSystem> system;
+    UiSystem* raw = nullptr;  // read while `system` has not expired; spares a lock on every look-up
 };
 
 // The UiSystem of each live World. The world's frame hook holds the only strong reference, so the system
@@ -35,16 +36,17 @@ UiSystem& UiSystem::Of(World& world) {
     auto system = std::make_shared<UiSystem>();
     world.AddFrameHook(
         FramePhase::FrameEnd, [system] {}, 1000);
-    Registry().push_back(RegistryEntry{&world, system});
+    std::vector<RegistryEntry>& registry = Registry();
+    std::erase_if(registry, [](const RegistryEntry& entry) { return entry.system.expired(); });
+    registry.push_back(RegistryEntry{&world, system, system.get()});
     return *system;
 }
 
 UiSystem* UiSystem::Find(const World& world) {
-    std::vector<RegistryEntry>& registry = Registry();
-    std::erase_if(registry, [](const RegistryEntry& entry) { return entry.system.expired(); });
-    for (const RegistryEntry& entry : registry) {
-        if (entry.world == &world) {
-            return entry.system.lock().get();
+    // An expired entry may still name the address of a later world; it is passed over.
+    for (const RegistryEntry& entry : Registry()) {
+        if (entry.world == &world && !entry.system.expired()) {
+            return entry.raw;
         }
     }
     return nullptr;

@@ -36,11 +36,6 @@ public:
         Visit(node, canvasToScreen, visitor);
     }
 
-    // The bounds of a local box's four corners on screen.
-    static RectF ScreenBounds(const RectF& box, const Matrix2D& toScreen) {
-        return toScreen.ApplyBounds(box);
-    }
-
 private:
     template <class Visitor>
     static void Visit(UiNode& node, const Matrix2D& canvasToScreen, Visitor& visitor) {
@@ -91,7 +86,7 @@ private:
         const RectMask* mask = node.object->GetComponent<RectMask>();
         node.masksChildren = mask != nullptr && mask->IsActiveAndEnabled();
         if (node.masksChildren) {
-            const RectF own = ScreenBounds(node.box, node.toScreen);
+            const RectF own = node.toScreen.ApplyBounds(node.box);
             node.maskRect = node.clipped ? RectF::Intersect(node.clip, own) : own;
         }
     }
