@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/DesktopGameServices.h"
 #include "app/GameScenes.h"
 #include "core/DataManager.h"
 #include "core/GameController.h"
@@ -40,6 +41,7 @@ void FirstScreen::StartGame(engine::App& app) {
     services.preferences = preferences_.get();
     services.cloud = cloud_.get();
     DataManager::Configure(services);
+    DialogSetting::SetGameServices(std::make_shared<DesktopGameServices>(*cloud_));
 
     GameController::Platform platform;
     platform.social = &social_;
@@ -150,7 +152,8 @@ void FirstScreen::OnShutdown() {
     renderSystem_.reset();
     device_.reset();
     engine::Audio::SetBackend(nullptr);
-    // The hub uses the stores below; it goes first.
+    // The hub and the settings dialog's services use the stores below; they go first.
+    DialogSetting::SetGameServices(nullptr);
     DataManager::Install(nullptr);
     cloud_.reset();
     preferences_.reset();
