@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "support/PictureStage.h"
 #include "support/GoldenPicture.h"
 #include "DialogTestSupport.h"
 #include "engine/io/Resources.h"
@@ -105,17 +106,10 @@ TEST_F(Templates, TheCheckFindsIncompleteTemplates) {
 class ConfirmPicture : public DialogFixture {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(DEADROCK_RESOURCE_DIR);
-        device = engine::RenderDevice::CreateOffscreen(1080, 1920);
+        device = testsupport::MakeReferenceDevice();
         ASSERT_NE(device, nullptr);
         DialogFixture::SetUp();
-        engine::UiSystem::Of(*world).Attach(*device);
-        ASSERT_NE(engine::UiSystem::Of(*world).GetFont(), nullptr);
-        engine::GameObject& backdrop = world->CreateObject("Backdrop");
-        backdrop.AddComponent<engine::Canvas>();
-        engine::GameObject& fill = backdrop.CreateChild("Fill");
-        fill.AddComponent<engine::RectTransform>().StretchToParent();
-        fill.AddComponent<engine::Image>().color = engine::Color::FromBytes(0x5f, 0xb3, 0x3a);
+        testsupport::BuildBackdropStage(*world, *device);
     }
     void TearDown() override {
         if (world) {

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "support/PictureStage.h"
 #include "DialogTestSupport.h"
 #include "core/services/INotificationScheduler.h"
 #include "engine/io/FileIo.h"
@@ -131,17 +132,10 @@ private:
 class SettingsPictureFixture : public SettingsFixture {
 protected:
     void SetUp() override {
-        engine::Resources::SetRoot(DEADROCK_RESOURCE_DIR);
-        device = engine::RenderDevice::CreateOffscreen(1080, 1920);
+        device = testsupport::MakeReferenceDevice();
         ASSERT_NE(device, nullptr);
         SettingsFixture::SetUp();
-        engine::UiSystem::Of(*world).Attach(*device);
-        ASSERT_NE(engine::UiSystem::Of(*world).GetFont(), nullptr);
-        engine::GameObject& backdrop = world->CreateObject("Backdrop");
-        backdrop.AddComponent<engine::Canvas>();
-        engine::GameObject& fill = backdrop.CreateChild("Fill");
-        fill.AddComponent<engine::RectTransform>().StretchToParent();
-        fill.AddComponent<engine::Image>().color = engine::Color::FromBytes(0x5f, 0xb3, 0x3a);
+        testsupport::BuildBackdropStage(*world, *device);
     }
     void TearDown() override {
         if (world) {
