@@ -10,7 +10,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Matrix2D.h"
+#include "engine/math/Affine2D.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -50,8 +50,8 @@ void BM_MinersUpdateAndDraw(benchmark::State& state) {
             [&events](int, const std::string&, const engine::SkeletonEvent&) { ++events; });
     }
     engine::DrawList list;
-    const engine::Matrix2D toScreen =
-        engine::Matrix2D::Translation({540.0f, 960.0f}) * engine::Matrix2D::Scale({100.0f, -100.0f});
+    const engine::Affine2D toScreen =
+        engine::Affine2D::Translation({540.0f, 960.0f}) * engine::Affine2D::Scale({100.0f, -100.0f});
     int frame = 0;
     for (auto _ : state) {
         // Every so often a miner moves on to the next step of its trip, so some frames blend.

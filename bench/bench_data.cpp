@@ -1,5 +1,5 @@
 // Start-up table loading and the autosave of a late-game savegame.
-#include "core/DataManager.h"
+#include "core/data/DataManager.h"
 #include "engine/io/FileIo.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"

@@ -1,8 +1,8 @@
 // The economy queries that run every frame or on every cash change, on tables of the shipped size:
 // 30 shafts of 800 levels, elevator and warehouse of 2400 levels, 15 mines.
 
-#include "core/save/MineSavegame.h"
-#include "core/save/SavegameData.h"
+#include "core/data/save/MineSavegame.h"
+#include "core/data/save/SavegameData.h"
 #include "economy/EconomyTables.h"
 #include "economy/MineModel.h"
 #include "economy/ProductionFactorComposer.h"

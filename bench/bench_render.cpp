@@ -66,19 +66,19 @@ void BM_DrawListBuild500Sprites200Texts(benchmark::State& state) {
             RichText::Parse(fmt::format("<sprite=\"sprites1\" name=\"button_coin\"> {}.{}K", i, i % 10)),
             *scene.font, style, 300.0f, 60.0f, scene.sheets.get()));
     }
-    const Matrix2D camera = Matrix2D::FlipY(1920.0f) * Matrix2D::Scale({100.0f, 100.0f});
+    const Affine2D camera = Affine2D::FlipY(1920.0f) * Affine2D::Scale({100.0f, 100.0f});
     DrawList list;
     list.Reserve(1200, 20000, 30000);
     for (auto _ : state) {
         list.Clear();
         for (int i = 0; i < 500; ++i) {
-            const Matrix2D m = camera * Matrix2D::TRS({(i % 10) * 1.0f, (i / 10) * 0.4f},
+            const Affine2D m = camera * Affine2D::TRS({(i % 10) * 1.0f, (i / 10) * 0.4f},
                                                       static_cast<float>(i % 360), {1, 1});
             list.AddSprite({i % 3, i % 17}, sprites[static_cast<size_t>(i) % sprites.size()], m);
         }
         for (int i = 0; i < 200; ++i) {
             TextPainter::Add(list, {5, i % 4}, labels[static_cast<size_t>(i)], {0, 0, 300, 60},
-                             Matrix2D::Translation({10.0f, 1900.0f - i * 9.0f}));
+                             Affine2D::Translation({10.0f, 1900.0f - i * 9.0f}));
         }
         benchmark::DoNotOptimize(list.SortedOrder().data());
     }

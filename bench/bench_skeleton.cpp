@@ -133,8 +133,8 @@ void BM_SkeletonComponentsFrameAndDraw(benchmark::State& state) {
         animation.GetAnimationState().SetAnimation(0, "walk", true);
     }
     engine::DrawList list;
-    const engine::Matrix2D toScreen =
-        engine::Matrix2D::FlipY(1920.0f) * engine::Matrix2D::Scale({100.0f, 100.0f});
+    const engine::Affine2D toScreen =
+        engine::Affine2D::FlipY(1920.0f) * engine::Affine2D::Scale({100.0f, 100.0f});
     for (auto _ : state) {
         world.Tick(1.0 / 60.0);
         list.Clear();

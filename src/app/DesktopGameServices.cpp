@@ -1,6 +1,6 @@
 #include "app/DesktopGameServices.h"
 
-#include "engine/io/CloudStore.h"
+#include "engine/device/CloudStore.h"
 
 namespace deadrock {
 

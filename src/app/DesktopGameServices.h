@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/DialogSetting.h"
+#include "ui/settings/DialogSetting.h"
 
 namespace engine {
 class CloudStore;

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/io/FolderCloudStore.h"
+#include "engine/device/FolderCloudStore.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/platform/AppHooks.h"
-#include "engine/platform/SocialSdkDesktop.h"
+#include "engine/device/SocialSdkDesktop.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"

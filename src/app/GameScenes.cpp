@@ -2,13 +2,13 @@
 
 #include "app/MinePlaceholder.h"
 #include "app/MineTravelScreen.h"
-#include "app/StartupSequence.h"
+#include "core/startup/LoadingScreen.h"
 #include "engine/scene/World.h"
-#include "ui/DialogController.h"
-#include "ui/FlyingIconEffect.h"
-#include "ui/ReceiveEffectService.h"
-#include "ui/SoundManager.h"
-#include "ui/ToastMessage.h"
+#include "ui/dialogs/DialogController.h"
+#include "ui/feedback/FlyingIconEffect.h"
+#include "ui/feedback/ReceiveEffectService.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/feedback/ToastMessage.h"
 
 namespace deadrock {
 
@@ -17,7 +17,7 @@ void GameScenes::Register(engine::World& world, GameController::Platform platfor
     engine::SceneManager& scenes = world.Scenes();
     engine::PreferenceStore* preferences = platform.preferences;
     scenes.RegisterScene(kFirstScene, [cloud, preferences](engine::Scene& scene) {
-        StartupSequence::Build(scene, cloud, preferences);
+        LoadingScreen::Create(scene, cloud, preferences);
     });
     scenes.RegisterScene("Init", [platform](engine::Scene& scene) {
         // The presentation services are children of the controller, which finds them when it wakes (Awake

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameController.h"
+#include "core/controller/GameController.h"
 
 namespace engine {
 class CloudStore;

@@ -1,14 +1,14 @@
 #include "app/MinePlaceholder.h"
 
-#include "core/DataManager.h"
-#include "core/format/BigNumberFormatter.h"
+#include "core/data/DataManager.h"
+#include "core/data/format/BigNumberFormatter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/DialogTemplates.h"
+#include "ui/dialogs/DialogTemplates.h"
 
 namespace deadrock {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameBehaviour.h"
+#include "core/controller/GameBehaviour.h"
 
 namespace engine {
 class Scene;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tables/CorridorEntity.h"
+#include "core/data/tables/CorridorEntity.h"
 #include "economy/CorridorTier.h"
 
 #include <cstdint>

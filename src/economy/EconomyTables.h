@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/tables/CorridorEntity.h"
-#include "core/tables/DesignTables.h"
-#include "core/tables/ElevatorEntity.h"
-#include "core/tables/ManagerEntity.h"
-#include "core/tables/MineFactorsEntity.h"
-#include "core/tables/WarehouseEntity.h"
+#include "core/data/tables/CorridorEntity.h"
+#include "core/data/tables/DesignTables.h"
+#include "core/data/tables/ElevatorEntity.h"
+#include "core/data/tables/ManagerEntity.h"
+#include "core/data/tables/MineFactorsEntity.h"
+#include "core/data/tables/WarehouseEntity.h"
 #include "economy/CorridorLevelData.h"
 #include "economy/ElevatorLevelData.h"
 #include "economy/ElevatorManagerEffectTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tables/ElevatorEntity.h"
+#include "core/data/tables/ElevatorEntity.h"
 #include "economy/LevelSeries.h"
 #include "economy/ProductionFactors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tables/ManagerEntity.h"
+#include "core/data/tables/ManagerEntity.h"
 
 #include <cstddef>
 #include <cstdint>

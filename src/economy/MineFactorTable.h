@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tables/MineFactorsEntity.h"
+#include "core/data/tables/MineFactorsEntity.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/save/MineSavegame.h"
-#include "core/save/SavegameData.h"
+#include "core/data/save/MineSavegame.h"
+#include "core/data/save/SavegameData.h"
 #include "economy/CorridorModel.h"
 #include "economy/CorridorProduction.h"
 #include "economy/EconomyTables.h"

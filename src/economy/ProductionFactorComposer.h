@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/save/SavegameData.h"
-#include "core/tables/CollectibleProductionFactorsEntity.h"
-#include "core/tables/CollectiblesData.h"
-#include "core/tables/DesignTables.h"
-#include "core/tables/SkillEntity.h"
+#include "core/data/save/SavegameData.h"
+#include "core/data/tables/CollectibleProductionFactorsEntity.h"
+#include "core/data/tables/CollectiblesData.h"
+#include "core/data/tables/DesignTables.h"
+#include "core/data/tables/SkillEntity.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tables/WarehouseEntity.h"
+#include "core/data/tables/WarehouseEntity.h"
 #include "economy/LevelSeries.h"
 #include "economy/ProductionFactors.h"
 

@@ -2,13 +2,13 @@
 
 // Small design tables built in code, so that each test shows the numbers it relies on.
 
-#include "core/save/MineSavegame.h"
-#include "core/save/SavegameData.h"
-#include "core/tables/CorridorEntity.h"
-#include "core/tables/ElevatorEntity.h"
-#include "core/tables/ManagerEntity.h"
-#include "core/tables/MineFactorsEntity.h"
-#include "core/tables/WarehouseEntity.h"
+#include "core/data/save/MineSavegame.h"
+#include "core/data/save/SavegameData.h"
+#include "core/data/tables/CorridorEntity.h"
+#include "core/data/tables/ElevatorEntity.h"
+#include "core/data/tables/ManagerEntity.h"
+#include "core/data/tables/MineFactorsEntity.h"
+#include "core/data/tables/WarehouseEntity.h"
 #include "economy/EconomyTables.h"
 #include "economy/MineModel.h"
 #include "economy/ResearchScales.h"

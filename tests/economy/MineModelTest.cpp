@@ -1,6 +1,6 @@
 #include "EconomyFixtures.h"
 
-#include "core/save/SavegameData.h"
+#include "core/data/save/SavegameData.h"
 #include "economy/MineModel.h"
 #include "economy/ProductionFactorComposer.h"
 #include "economy/RateMath.h"

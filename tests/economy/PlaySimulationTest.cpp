@@ -1,4 +1,4 @@
-#include "../../tools/balance/PlaySimulation.h"
+#include "tools/balance/PlaySimulation.h"
 
 #include <gtest/gtest.h>
 

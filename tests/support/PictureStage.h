@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/io/Resources.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <sstream>
 
-#include "core/tables/DesignTableLoader.h"
+#include "core/data/tables/DesignTableLoader.h"
 #include "economy/CorridorProduction.h"
 #include "economy/RateMath.h"
 

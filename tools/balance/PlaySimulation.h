@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "BalanceParameters.h"
-#include "core/save/MineSavegame.h"
-#include "core/tables/DesignTables.h"
+#include "core/data/save/MineSavegame.h"
+#include "core/data/tables/DesignTables.h"
 #include "economy/EconomyTables.h"
 #include "economy/MineModel.h"
 #include "economy/ResearchScales.h"

@@ -11,7 +11,7 @@
 
 #include "BalanceTables.h"
 #include "PlaySimulation.h"
-#include "core/tables/DesignTableLoader.h"
+#include "core/data/tables/DesignTableLoader.h"
 
 namespace {
 

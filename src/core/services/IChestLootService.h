@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Enums.h"
+#include "core/data/Enums.h"
 
 namespace deadrock {
 

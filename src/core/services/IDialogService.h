@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/services/PurchaseMode.h"
-#include "core/tables/ItemsEntity.h"
+#include "core/data/tables/ItemsEntity.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/Enums.h"
+#include "core/data/Enums.h"
 #include "core/services/FlyingIconKind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "core/Enums.h"
-#include "core/tables/ItemsEntity.h"
+#include "core/data/Enums.h"
+#include "core/data/tables/ItemsEntity.h"
 
 namespace deadrock {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Physics2D.h"
-#include "engine/render/Matrix2D.h"
+#include "engine/math/Affine2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -16,7 +16,7 @@ Collider2D::~Collider2D() {
 }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
-    const Matrix2D toWorld = GetTransform().WorldMatrix2D();
+    const Affine2D toWorld = GetTransform().WorldMatrix2D();
     const float det = toWorld.Determinant();
     // A flattened object (zero scale on an axis) covers no area.
     if (!std::isfinite(det) || std::fabs(det) < 1e-12f) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/RectF.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/RectF.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/render/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-// SDL's colour; only the render layer (engine/render/Color.h) completes it and defines the conversion.
+// SDL's colour; only the render layer (engine/render/SdlColor.h) completes it and defines the conversion.
 struct SDL_Color;
 
 namespace engine {
@@ -40,7 +40,7 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 
     // Channels clamped to 0..1 and rounded to bytes; a NaN channel becomes 0. Defined in the render layer;
-    // include engine/render/Color.h to call it.
+    // include engine/render/SdlColor.h to call it.
     ::SDL_Color ToSdl() const;
 };
 

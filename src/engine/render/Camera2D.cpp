@@ -76,17 +76,17 @@ Vec2 Camera2D::ScreenToWorld(Vec2 screen) const {
     return ViewportToWorld(ScreenToViewport(screen));
 }
 
-Matrix2D Camera2D::WorldToScreenMatrix() const {
+Affine2D Camera2D::WorldToScreenMatrix() const {
     const RectF px = PixelViewport();
     const float w = ViewWidth();
     const float h = ViewHeight();
     if (!(w > 0.0f) || !(h > 0.0f)) {
-        return Matrix2D::Scale({0.0f, 0.0f});
+        return Affine2D::Scale({0.0f, 0.0f});
     }
     const float sx = px.w / w;
     const float sy = px.h / h;
     // x' = px.x + ((x - pos.x)/w + 0.5) * px.w ; y' = px.y + (0.5 - (y - pos.y)/h) * px.h
-    return Matrix2D{
+    return Affine2D{
         sx, 0.0f, 0.0f, -sy, px.x + px.w * 0.5f - position.x * sx, px.y + px.h * 0.5f + position.y * sy};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Matrix2D.h"
-#include "engine/render/RectF.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/RectF.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ public:
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
     // The matrix of WorldToScreen, to combine with an object's own transform.
-    Matrix2D WorldToScreenMatrix() const;
+    Affine2D WorldToScreenMatrix() const;
 
 private:
     int screenWidth_ = static_cast<int>(kReferenceWidth);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/render/Camera2D.h"
-#include "engine/render/Color.h"
-#include "engine/render/Matrix2D.h"
-#include "engine/render/RectF.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/RectF.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -43,7 +43,7 @@ public:
     // The view as of now (the object's position is read on every call).
     const Camera2D& View() const;
     RectF VisibleWorldRect() const { return View().VisibleWorldRect(); }
-    Matrix2D WorldToScreenMatrix() const { return View().WorldToScreenMatrix(); }
+    Affine2D WorldToScreenMatrix() const { return View().WorldToScreenMatrix(); }
     Vec2 WorldToScreen(Vec2 world) const { return View().WorldToScreen(world); }
     Vec2 ScreenToWorld(Vec2 screen) const { return View().ScreenToWorld(screen); }
     // Viewport points: 0..1 from the bottom-left of the view, y up.

@@ -52,7 +52,7 @@ void DrawList::Record(uint64_t key, SDL_Texture* texture, size_t vertexStart, si
     sorted_ = false;
 }
 
-void DrawList::AddSprite(const SortKey& key, const Sprite& sprite, const Matrix2D& toScreen, Color tint) {
+void DrawList::AddSprite(const SortKey& key, const Sprite& sprite, const Affine2D& toScreen, Color tint) {
     if (!sprite.IsDrawable()) {
         return;
     }
@@ -63,7 +63,7 @@ void DrawList::AddSprite(const SortKey& key, const Sprite& sprite, const Matrix2
 }
 
 void DrawList::AddSliced(const SortKey& key, const Sprite& sprite, const RectF& local, float unitsPerPixel,
-                         const Matrix2D& toScreen, Color tint, bool fillCenter) {
+                         const Affine2D& toScreen, Color tint, bool fillCenter) {
     if (!sprite.IsDrawable()) {
         return;
     }
@@ -74,7 +74,7 @@ void DrawList::AddSliced(const SortKey& key, const Sprite& sprite, const RectF& 
 }
 
 void DrawList::AddFilled(const SortKey& key, const Sprite& sprite, const RectF& local, FillMethod method,
-                         FillOrigin origin, float amount, bool clockwise, const Matrix2D& toScreen,
+                         FillOrigin origin, float amount, bool clockwise, const Affine2D& toScreen,
                          Color tint) {
     if (!sprite.IsDrawable()) {
         return;
@@ -86,14 +86,14 @@ void DrawList::AddFilled(const SortKey& key, const Sprite& sprite, const RectF& 
     Record(key.Packed(), sprite.GetTexture()->Handle(), vertexStart, start);
 }
 
-void DrawList::AddRect(const SortKey& key, const RectF& local, const Matrix2D& toScreen, Color color) {
+void DrawList::AddRect(const SortKey& key, const RectF& local, const Affine2D& toScreen, Color color) {
     const size_t vertexStart = mesh_.vertices.size();
     const size_t start = mesh_.indices.size();
     SpriteGeometry::Rect(mesh_, local, toScreen, color.ToSdl());
     Record(key.Packed(), nullptr, vertexStart, start);
 }
 
-void DrawList::AddRoundedRect(const SortKey& key, const RectF& local, float radius, const Matrix2D& toScreen,
+void DrawList::AddRoundedRect(const SortKey& key, const RectF& local, float radius, const Affine2D& toScreen,
                               Color color) {
     const size_t vertexStart = mesh_.vertices.size();
     const size_t start = mesh_.indices.size();

@@ -6,11 +6,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/FillMethod.h"
-#include "engine/render/Matrix2D.h"
+#include "engine/math/Affine2D.h"
 #include "engine/render/MeshBuffer.h"
-#include "engine/render/RectF.h"
+#include "engine/math/RectF.h"
 #include "engine/render/SortKey.h"
 #include "engine/render/Sprite.h"
 
@@ -33,15 +33,15 @@ public:
     void PushClip(const RectF& screenRect);
     void PopClip();
 
-    void AddSprite(const SortKey& key, const Sprite& sprite, const Matrix2D& toScreen,
+    void AddSprite(const SortKey& key, const Sprite& sprite, const Affine2D& toScreen,
                    Color tint = Color::White());
     void AddSliced(const SortKey& key, const Sprite& sprite, const RectF& local, float unitsPerPixel,
-                   const Matrix2D& toScreen, Color tint = Color::White(), bool fillCenter = true);
+                   const Affine2D& toScreen, Color tint = Color::White(), bool fillCenter = true);
     void AddFilled(const SortKey& key, const Sprite& sprite, const RectF& local, FillMethod method,
-                   FillOrigin origin, float amount, bool clockwise, const Matrix2D& toScreen,
+                   FillOrigin origin, float amount, bool clockwise, const Affine2D& toScreen,
                    Color tint = Color::White());
-    void AddRect(const SortKey& key, const RectF& local, const Matrix2D& toScreen, Color color);
-    void AddRoundedRect(const SortKey& key, const RectF& local, float radius, const Matrix2D& toScreen,
+    void AddRect(const SortKey& key, const RectF& local, const Affine2D& toScreen, Color color);
+    void AddRoundedRect(const SortKey& key, const RectF& local, float radius, const Affine2D& toScreen,
                         Color color);
     // Copies an arbitrary triangle mesh (vertices already in screen pixels). Out-of-range indices drop it.
     void AddMesh(const SortKey& key, const Texture* texture, std::span<const SDL_Vertex> vertices,

@@ -127,7 +127,7 @@ void RenderDevice::DrawMesh(const Texture* texture, const MeshBuffer& mesh) {
     DrawMesh(texture, std::span<const SDL_Vertex>(mesh.vertices), std::span<const int>(mesh.indices));
 }
 
-void RenderDevice::DrawSprite(const Sprite& sprite, const Matrix2D& toScreen, Color tint) {
+void RenderDevice::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, Color tint) {
     if (!sprite.IsDrawable()) {
         return;
     }
@@ -137,7 +137,7 @@ void RenderDevice::DrawSprite(const Sprite& sprite, const Matrix2D& toScreen, Co
 }
 
 void RenderDevice::DrawSliced(const Sprite& sprite, const RectF& local, float unitsPerPixel,
-                              const Matrix2D& toScreen, Color tint) {
+                              const Affine2D& toScreen, Color tint) {
     if (!sprite.IsDrawable()) {
         return;
     }
@@ -147,7 +147,7 @@ void RenderDevice::DrawSliced(const Sprite& sprite, const RectF& local, float un
 }
 
 void RenderDevice::DrawFilled(const Sprite& sprite, const RectF& local, FillMethod method, FillOrigin origin,
-                              float amount, bool clockwise, const Matrix2D& toScreen, Color tint) {
+                              float amount, bool clockwise, const Affine2D& toScreen, Color tint) {
     if (!sprite.IsDrawable()) {
         return;
     }
@@ -157,8 +157,8 @@ void RenderDevice::DrawFilled(const Sprite& sprite, const RectF& local, FillMeth
     DrawRaw(sprite.GetTexture()->Handle(), scratch_.vertices, scratch_.indices);
 }
 
-Matrix2D RenderDevice::ScreenRectTransform(const RectF& screenRect) {
-    return Matrix2D{1.0f, 0.0f, 0.0f, -1.0f, screenRect.x, screenRect.y + screenRect.h};
+Affine2D RenderDevice::ScreenRectTransform(const RectF& screenRect) {
+    return Affine2D{1.0f, 0.0f, 0.0f, -1.0f, screenRect.x, screenRect.y + screenRect.h};
 }
 
 void RenderDevice::DrawTexture(const Texture& texture, const RectF& screenRect, Color tint) {

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/FillMethod.h"
-#include "engine/render/Matrix2D.h"
+#include "engine/math/Affine2D.h"
 #include "engine/render/MeshBuffer.h"
 #include "engine/render/PixelImage.h"
-#include "engine/render/RectF.h"
+#include "engine/math/RectF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
@@ -59,11 +59,11 @@ public:
     void DrawRaw(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
     // Immediate drawing. `toScreen` maps the sprite's local y-up units to pixels.
-    void DrawSprite(const Sprite& sprite, const Matrix2D& toScreen, Color tint = Color::White());
-    void DrawSliced(const Sprite& sprite, const RectF& local, float unitsPerPixel, const Matrix2D& toScreen,
+    void DrawSprite(const Sprite& sprite, const Affine2D& toScreen, Color tint = Color::White());
+    void DrawSliced(const Sprite& sprite, const RectF& local, float unitsPerPixel, const Affine2D& toScreen,
                     Color tint = Color::White());
     void DrawFilled(const Sprite& sprite, const RectF& local, FillMethod method, FillOrigin origin,
-                    float amount, bool clockwise, const Matrix2D& toScreen, Color tint = Color::White());
+                    float amount, bool clockwise, const Affine2D& toScreen, Color tint = Color::White());
     // A texture (or sprite) stretched over a screen rectangle (y down).
     void DrawTexture(const Texture& texture, const RectF& screenRect, Color tint = Color::White());
     void DrawSpriteRect(const Sprite& sprite, const RectF& screenRect, Color tint = Color::White());
@@ -80,7 +80,7 @@ public:
     void ApplyClip(const std::optional<RectF>& clip);
 
     // Maps a screen rectangle (y down) to a y-up local space of its own size: local (0,0) is its bottom-left.
-    static Matrix2D ScreenRectTransform(const RectF& screenRect);
+    static Affine2D ScreenRectTransform(const RectF& screenRect);
 
     // Reads back what the target holds (before Present: the back buffer is undefined afterwards).
     PixelImage ReadPixels() const;

@@ -395,7 +395,7 @@ void RenderSystem::SortEntries() {
     }
 }
 
-const RectF* RenderSystem::MaskClipFor(const SpriteMask& mask, const Matrix2D& worldToScreen) {
+const RectF* RenderSystem::MaskClipFor(const SpriteMask& mask, const Affine2D& worldToScreen) {
     MaskClip& clip = maskClips_[&mask];
     if (clip.frame == frame_) {
         return clip.any ? &clip.screen : nullptr;
@@ -404,7 +404,7 @@ const RectF* RenderSystem::MaskClipFor(const SpriteMask& mask, const Matrix2D& w
     clip.any = false;
     RectF local;
     if (mask.IsActiveAndEnabled() && mask.LocalShape(local)) {
-        const Matrix2D toScreen = worldToScreen * mask.GetTransform().WorldMatrix2D();
+        const Affine2D toScreen = worldToScreen * mask.GetTransform().WorldMatrix2D();
         clip.screen = toScreen.ApplyBounds(local);
         clip.any = true;
     }
@@ -434,7 +434,7 @@ void RenderSystem::CollectWorld(CameraComponent* camera) {
     }
     camera->SetScreenSize(device_.Width(), device_.Height());
     const Camera2D& view = camera->View();
-    const Matrix2D worldToScreen = view.WorldToScreenMatrix();
+    const Affine2D worldToScreen = view.WorldToScreenMatrix();
     const RectF visible = view.VisibleWorldRect();
     TextureCache& textures = device_.Textures();
 

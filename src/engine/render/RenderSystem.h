@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Matrix2D.h"
-#include "engine/render/RectF.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/RectF.h"
 #include "engine/render/SortKey.h"
 #include "engine/scene/Component.h"
 
@@ -41,7 +41,7 @@ public:
     // What a drawable needs to add its geometry.
     struct DrawContext {
         DrawList& list;
-        Matrix2D worldToScreen;
+        Affine2D worldToScreen;
         SortKey key;  // layer, order and group already resolved
         TextureCache& textures;
         SpriteSheets* sheets;
@@ -178,7 +178,7 @@ private:
     // path of the object, when given, is checked level by level instead of searching the siblings.
     static void AppendPath(const GameObject& object, std::vector<uint32_t>& out,
                            const uint32_t* previous = nullptr, size_t previousLength = 0);
-    const RectF* MaskClipFor(const SpriteMask& mask, const Matrix2D& worldToScreen);
+    const RectF* MaskClipFor(const SpriteMask& mask, const Affine2D& worldToScreen);
 
     World& world_;
     RenderDevice& device_;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/RectF.h"
+#include "engine/math/RectF.h"
 #include "engine/render/Texture.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Texture coordinates are kept inside 0..1: SDL refuses a whole mesh over one rounding error past 1.
-SDL_Vertex MakeVertex(const Matrix2D& m, Vec2 local, Vec2 uv, SDL_Color color) {
+SDL_Vertex MakeVertex(const Affine2D& m, Vec2 local, Vec2 uv, SDL_Color color) {
     const Vec2 p = m.Apply(local);
     return SDL_Vertex{SDL_FPoint{p.x, p.y}, color,
                       SDL_FPoint{std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}};
@@ -42,7 +42,7 @@ Vec2 SquareEdgePoint(double degrees) {
 
 }  // namespace
 
-void SpriteGeometry::Quad(MeshBuffer& out, const RectF& local, const RectF& uv, const Matrix2D& toScreen,
+void SpriteGeometry::Quad(MeshBuffer& out, const RectF& local, const RectF& uv, const Affine2D& toScreen,
                           SDL_Color color) {
     const int base = out.VertexCount();
     const std::array<SDL_Vertex, 4> corners{
@@ -57,13 +57,13 @@ void SpriteGeometry::Quad(MeshBuffer& out, const RectF& local, const RectF& uv, 
     out.indices.insert(out.indices.end(), quad.begin(), quad.end());
 }
 
-void SpriteGeometry::SpriteQuad(MeshBuffer& out, const Sprite& sprite, const Matrix2D& toScreen,
+void SpriteGeometry::SpriteQuad(MeshBuffer& out, const Sprite& sprite, const Affine2D& toScreen,
                                 SDL_Color color) {
     Quad(out, sprite.LocalBounds(), sprite.UvRect(), toScreen, color);
 }
 
 void SpriteGeometry::Sliced(MeshBuffer& out, const Sprite& sprite, const RectF& local, float unitsPerPixel,
-                            const Matrix2D& toScreen, SDL_Color color, bool fillCenter) {
+                            const Affine2D& toScreen, SDL_Color color, bool fillCenter) {
     const SpriteBorder& border = sprite.Border();
     const RectF uv = sprite.UvRect();
     if (border.IsZero() || !sprite.GetTexture() || sprite.GetTexture()->Width() <= 0) {
@@ -120,7 +120,7 @@ void SpriteGeometry::Sliced(MeshBuffer& out, const Sprite& sprite, const RectF& 
 }
 
 void SpriteGeometry::Filled(MeshBuffer& out, const RectF& local, const RectF& uv, FillMethod method,
-                            FillOrigin origin, float amount, bool clockwise, const Matrix2D& toScreen,
+                            FillOrigin origin, float amount, bool clockwise, const Affine2D& toScreen,
                             SDL_Color color) {
     const float fill = Clamp01(amount);
     if (fill <= 0.0f) {
@@ -197,11 +197,11 @@ void SpriteGeometry::Filled(MeshBuffer& out, const RectF& local, const RectF& uv
     }
 }
 
-void SpriteGeometry::Rect(MeshBuffer& out, const RectF& local, const Matrix2D& toScreen, SDL_Color color) {
+void SpriteGeometry::Rect(MeshBuffer& out, const RectF& local, const Affine2D& toScreen, SDL_Color color) {
     Quad(out, local, RectF{}, toScreen, color);
 }
 
-void SpriteGeometry::RoundedRect(MeshBuffer& out, const RectF& local, float radius, const Matrix2D& toScreen,
+void SpriteGeometry::RoundedRect(MeshBuffer& out, const RectF& local, float radius, const Affine2D& toScreen,
                                  SDL_Color color, int segments) {
     const float limit = std::min(std::abs(local.w), std::abs(local.h)) * 0.5f;
     const float r = std::min(radius, limit);
@@ -231,7 +231,7 @@ void SpriteGeometry::RoundedRect(MeshBuffer& out, const RectF& local, float radi
 }
 
 void SpriteGeometry::NormalizedFan(MeshBuffer& out, std::span<const Vec2> points, const RectF& local,
-                                   const RectF& uv, const Matrix2D& toScreen, SDL_Color color) {
+                                   const RectF& uv, const Affine2D& toScreen, SDL_Color color) {
     if (points.size() < 3) {
         return;
     }

@@ -4,11 +4,11 @@
 
 #include <span>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/FillMethod.h"
-#include "engine/render/Matrix2D.h"
+#include "engine/math/Affine2D.h"
 #include "engine/render/MeshBuffer.h"
-#include "engine/render/RectF.h"
+#include "engine/math/RectF.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -20,32 +20,32 @@ namespace engine {
 class SpriteGeometry {
 public:
     // One textured quad: `local` shows the `uv` part of a texture.
-    static void Quad(MeshBuffer& out, const RectF& local, const RectF& uv, const Matrix2D& toScreen,
+    static void Quad(MeshBuffer& out, const RectF& local, const RectF& uv, const Affine2D& toScreen,
                      SDL_Color color);
     // The sprite at its own size around its pivot, in units.
-    static void SpriteQuad(MeshBuffer& out, const Sprite& sprite, const Matrix2D& toScreen, SDL_Color color);
+    static void SpriteQuad(MeshBuffer& out, const Sprite& sprite, const Affine2D& toScreen, SDL_Color color);
 
     // 9-slice: the sprite's borders keep their size (`unitsPerPixel` local units per texture pixel: 1 for
     // canvas pixels, 1/pixelsPerUnit in the world) while the edges and the centre stretch to `local`.
     // Borders that do not fit are shrunk in proportion. A sprite without border draws as a plain quad.
     static void Sliced(MeshBuffer& out, const Sprite& sprite, const RectF& local, float unitsPerPixel,
-                       const Matrix2D& toScreen, SDL_Color color, bool fillCenter = true);
+                       const Affine2D& toScreen, SDL_Color color, bool fillCenter = true);
 
     // The part of `local` (showing `uv`) that `amount` (clamped to 0..1; NaN is 0) of a fill covers.
     // Radial fills sweep clockwise as seen on screen when `clockwise` (y-up local space).
     static void Filled(MeshBuffer& out, const RectF& local, const RectF& uv, FillMethod method,
-                       FillOrigin origin, float amount, bool clockwise, const Matrix2D& toScreen,
+                       FillOrigin origin, float amount, bool clockwise, const Affine2D& toScreen,
                        SDL_Color color);
 
     // Untextured shapes.
-    static void Rect(MeshBuffer& out, const RectF& local, const Matrix2D& toScreen, SDL_Color color);
+    static void Rect(MeshBuffer& out, const RectF& local, const Affine2D& toScreen, SDL_Color color);
     // Corners rounded with `radius` (clamped to half the shorter side), `segments` steps per corner.
-    static void RoundedRect(MeshBuffer& out, const RectF& local, float radius, const Matrix2D& toScreen,
+    static void RoundedRect(MeshBuffer& out, const RectF& local, float radius, const Affine2D& toScreen,
                             SDL_Color color, int segments = 6);
 
     // A convex polygon given in 0..1 coordinates of `local`/`uv`, drawn as a fan from its first point.
     static void NormalizedFan(MeshBuffer& out, std::span<const Vec2> points, const RectF& local,
-                              const RectF& uv, const Matrix2D& toScreen, SDL_Color color);
+                              const RectF& uv, const Affine2D& toScreen, SDL_Color color);
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/RectF.h"
+#include "engine/math/RectF.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 

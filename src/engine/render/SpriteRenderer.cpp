@@ -98,9 +98,9 @@ void SpriteRenderer::Submit(const RenderSystem::DrawContext& context) {
     if (!sprite_.IsDrawable() || !(color_.a > 0.0f)) {
         return;
     }
-    Matrix2D toScreen = context.worldToScreen * GetTransform().WorldMatrix2D();
+    Affine2D toScreen = context.worldToScreen * GetTransform().WorldMatrix2D();
     if (flipX_ || flipY_) {
-        toScreen = toScreen * Matrix2D::Scale({flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f});
+        toScreen = toScreen * Affine2D::Scale({flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f});
     }
     if (drawMode_ == SpriteDrawMode::Simple) {
         context.list.AddSprite(context.key, sprite_, toScreen, color_);

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/Vec2.h"
 #include "engine/tween/ColorTarget.h"
 
 namespace engine {

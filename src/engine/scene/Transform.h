@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "engine/scene/Affine2D.h"
-#include "engine/scene/Vector3.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Affine2D.h"
+#include "engine/math/Affine2D.h"
 #include "engine/skeleton/SkeletonColor.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPose.h"

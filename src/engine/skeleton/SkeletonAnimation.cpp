@@ -114,7 +114,7 @@ const SkeletonAnimation::Image& SkeletonAnimation::Resolve(int attachment, Textu
     return image;
 }
 
-void SkeletonAnimation::Draw(DrawList& list, const Matrix2D& spaceToScreen, TextureCache& textures,
+void SkeletonAnimation::Draw(DrawList& list, const Affine2D& spaceToScreen, TextureCache& textures,
                              SpriteSheets* sheets) {
     BuildMesh(*skeleton_, GetTransform().WorldMatrix2D(), mesh_);
     const Texture* open = nullptr;
@@ -153,7 +153,7 @@ void SkeletonAnimation::Draw(DrawList& list, const Matrix2D& spaceToScreen, Text
 }
 
 void SkeletonAnimation::DrawAll(World& world, SkeletonDrawSpace space, DrawList& list,
-                                const Matrix2D& spaceToScreen, TextureCache& textures, SpriteSheets* sheets) {
+                                const Affine2D& spaceToScreen, TextureCache& textures, SpriteSheets* sheets) {
     world.VisitObjects(false, [&](GameObject& object) {
         object.ForEachComponent<SkeletonAnimation>([&](SkeletonAnimation& skeleton) {
             if (skeleton.IsActiveAndEnabled() && skeleton.DrawSpace() == space) {

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Color.h"
-#include "engine/render/Matrix2D.h"
-#include "engine/render/RectF.h"
+#include "engine/math/Color.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/RectF.h"
 #include "engine/render/SortKey.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -74,13 +74,13 @@ public:
     // Adds the skeleton's triangles to `list`: `spaceToScreen` maps world (or canvas) units to screen
     // pixels; images come from `textures` and atlas regions from `sheets` (atlas attachments draw nothing
     // without it). Attachments whose image is missing are skipped.
-    void Draw(DrawList& list, const Matrix2D& spaceToScreen, TextureCache& textures,
+    void Draw(DrawList& list, const Affine2D& spaceToScreen, TextureCache& textures,
               SpriteSheets* sheets = nullptr);
     // The geometry of the last Draw, in world (or canvas) units.
     const SkeletonMesh& Mesh() const { return mesh_; }
 
     // Draws every active skeleton of `space` in the world, in hierarchy order.
-    static void DrawAll(World& world, SkeletonDrawSpace space, DrawList& list, const Matrix2D& spaceToScreen,
+    static void DrawAll(World& world, SkeletonDrawSpace space, DrawList& list, const Affine2D& spaceToScreen,
                         TextureCache& textures, SpriteSheets* sheets = nullptr);
 
 protected:

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/scene/Affine2D.h"
+#include "engine/math/Affine2D.h"
 #include "engine/skeleton/SkeletonColor.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
-#include "engine/scene/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/ColorTarget.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Sequence.h"

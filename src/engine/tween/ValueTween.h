@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/scene/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/ColorTarget.h"
 #include "engine/tween/TweenCore.h"
 

@@ -29,7 +29,7 @@ Vec2 Canvas::SizeIn(const World& world) {
     return {kReferenceWidth, ScreenHeightIn(world) / ScaleIn(world)};
 }
 
-Matrix2D Canvas::CanvasToScreenIn(const World& world) {
+Affine2D Canvas::CanvasToScreenIn(const World& world) {
     const float s = ScaleIn(world);
     return {s, 0.0f, 0.0f, -s, 0.0f, ScreenHeightIn(world)};
 }

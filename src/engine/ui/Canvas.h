@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Matrix2D.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -26,11 +26,11 @@ public:
     // The canvas box in canvas units.
     static Vec2 SizeIn(const World& world);
     // Canvas units (origin bottom-left, y up) -> screen pixels (origin top-left, y down).
-    static Matrix2D CanvasToScreenIn(const World& world);
+    static Affine2D CanvasToScreenIn(const World& world);
 
     float ScaleFactor() const { return ScaleIn(GetWorld()); }
     Vec2 Size() const { return SizeIn(GetWorld()); }
-    Matrix2D CanvasToScreen() const { return CanvasToScreenIn(GetWorld()); }
+    Affine2D CanvasToScreen() const { return CanvasToScreenIn(GetWorld()); }
     // True for a canvas with no canvas above it.
     bool IsRoot() const;
 

@@ -7,7 +7,7 @@
 
 #include "engine/input/PointerEvents.h"
 #include "engine/platform/AppHooks.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

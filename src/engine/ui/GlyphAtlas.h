@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/RectF.h"
+#include "engine/math/RectF.h"
 #include "engine/render/Texture.h"
 
 namespace engine {

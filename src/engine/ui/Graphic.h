@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Color.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/ColorTarget.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Vec2.h"
+#include "engine/math/Vec2.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {

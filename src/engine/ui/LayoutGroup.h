@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/RectF.h"
+#include "engine/math/RectF.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/LayoutSizes.h"
 #include "engine/ui/TextAnchor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/RectF.h"
+#include "engine/math/RectF.h"
 #include "engine/ui/LayoutSizes.h"
 
 namespace engine {

@@ -16,15 +16,15 @@ float Lerp(float a, float b, float t) {
 }
 
 // The Transform's turn and scale as a 2D map; x and y turns foreshorten (a card flip).
-Matrix2D TurnAndScale(const Transform& transform) {
+Affine2D TurnAndScale(const Transform& transform) {
     const Vector3& euler = transform.LocalEulerAngles();
     const Vector3& scale = transform.LocalScale();
     const float sx = scale.x * std::cos(euler.y * kDegToRad);
     const float sy = scale.y * std::cos(euler.x * kDegToRad);
     if (euler.z == 0.0f) {
-        return Matrix2D::Scale({sx, sy});
+        return Affine2D::Scale({sx, sy});
     }
-    return Matrix2D::Rotation(euler.z) * Matrix2D::Scale({sx, sy});
+    return Affine2D::Rotation(euler.z) * Affine2D::Scale({sx, sy});
 }
 
 }  // namespace
@@ -101,28 +101,28 @@ Vec2 RectTransform::PlacePivotIn(const RectF& parent) {
     return placed;
 }
 
-Matrix2D RectTransform::LocalToParentIn(const RectF& parentRect) {
-    return Matrix2D::Translation(PlacePivotIn(parentRect)) * TurnAndScale(GetTransform());
+Affine2D RectTransform::LocalToParentIn(const RectF& parentRect) {
+    return Affine2D::Translation(PlacePivotIn(parentRect)) * TurnAndScale(GetTransform());
 }
 
-Matrix2D RectTransform::LocalToParent() {
+Affine2D RectTransform::LocalToParent() {
     if (IsCanvasRoot()) {
         const Canvas* canvas = GetComponent<Canvas>();
         const Vec2 size = canvas->Size();
-        return Matrix2D::Translation({size.x * pivot.x, size.y * pivot.y});
+        return Affine2D::Translation({size.x * pivot.x, size.y * pivot.y});
     }
     if (ParentRectTransform() == nullptr) {
         // An element with no UI parent sits on a canvas-sized box whose origin is the bottom-left.
         const RectF parent = ParentRect();
         const Vec2 anchorPoint{parent.w * Lerp(anchorMin.x, anchorMax.x, pivot.x),
                                parent.h * Lerp(anchorMin.y, anchorMax.y, pivot.y)};
-        return Matrix2D::Translation(anchorPoint + anchoredPosition) * TurnAndScale(GetTransform());
+        return Affine2D::Translation(anchorPoint + anchoredPosition) * TurnAndScale(GetTransform());
     }
-    return Matrix2D::Translation(PlacePivot()) * TurnAndScale(GetTransform());
+    return Affine2D::Translation(PlacePivot()) * TurnAndScale(GetTransform());
 }
 
-Matrix2D RectTransform::LocalToCanvas() {
-    Matrix2D m = LocalToParent();
+Affine2D RectTransform::LocalToCanvas() {
+    Affine2D m = LocalToParent();
     if (IsCanvasRoot()) {
         return m;
     }
@@ -135,7 +135,7 @@ Matrix2D RectTransform::LocalToCanvas() {
     return m;
 }
 
-Matrix2D RectTransform::LocalToScreen() {
+Affine2D RectTransform::LocalToScreen() {
     // Every canvas maps to the screen alike, so an element outside any canvas is placed as if on one.
     return Canvas::CanvasToScreenIn(GetWorld()) * LocalToCanvas();
 }
@@ -153,7 +153,7 @@ Vec2 RectTransform::LocalToScreenPoint(Vec2 localPoint) {
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) {
-    const Matrix2D m = LocalToScreen();
+    const Affine2D m = LocalToScreen();
     if (m.Determinant() == 0.0f) {
         return false;  // scaled to nothing: covers no point
     }

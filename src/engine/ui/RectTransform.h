@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Matrix2D.h"
-#include "engine/render/RectF.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/RectF.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -59,11 +59,11 @@ public:
     Vec2 PlacePivot();
     Vec2 PlacePivotIn(const RectF& parentRect);
     // Local space -> parent local space (position from the anchors, then the Transform's turn and scale).
-    Matrix2D LocalToParent();
-    Matrix2D LocalToParentIn(const RectF& parentRect);
+    Affine2D LocalToParent();
+    Affine2D LocalToParentIn(const RectF& parentRect);
     // Local space -> canvas space and -> screen pixels (y down), walking up to the canvas.
-    Matrix2D LocalToCanvas();
-    Matrix2D LocalToScreen();
+    Affine2D LocalToCanvas();
+    Affine2D LocalToScreen();
     // The box as screen pixels: the bounds of its four corners.
     RectF ScreenRect();
     Vec2 ScreenToLocal(Vec2 screenPoint);

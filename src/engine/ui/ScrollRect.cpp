@@ -56,7 +56,7 @@ bool ScrollRect::UpdateBounds() {
         return false;
     }
     viewBounds_ = view->Rect();
-    const Matrix2D toView = view->LocalToCanvas().Inverse() * moved->LocalToCanvas();
+    const Affine2D toView = view->LocalToCanvas().Inverse() * moved->LocalToCanvas();
     const RectF box = moved->Rect();
     Vec2 lo;
     Vec2 hi;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/input/PointerEvents.h"
-#include "engine/render/RectF.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/RectF.h"
+#include "engine/math/Vec2.h"
 #include "engine/scene/CallbackList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

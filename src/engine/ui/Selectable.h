@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/PointerEvents.h"
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/scene/CallbackList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

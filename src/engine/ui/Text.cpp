@@ -68,7 +68,7 @@ void Text::Populate(UiDrawContext& context, const UiNode& node) {
     paint.maxVisibleCharacters = maxVisibleCharacters;
     // The layout is in screen-sized pixels: draw it in a space `scale` times the box, shrunk back.
     const RectF box{node.box.x * scale, node.box.y * scale, node.box.w * scale, node.box.h * scale};
-    const Matrix2D toScreen = node.toScreen * Matrix2D::Scale({1.0f / scale, 1.0f / scale});
+    const Affine2D toScreen = node.toScreen * Affine2D::Scale({1.0f / scale, 1.0f / scale});
     TextPainter::Add(context.list, context.key, layout, box, toScreen, paint);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Color.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/TextStyle.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Color.h"
-#include "engine/render/RectF.h"
+#include "engine/math/Color.h"
+#include "engine/math/RectF.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextStyle.h"

@@ -63,7 +63,7 @@ void ForEachTexture(const std::vector<TextQuad>& quads, const TextPaint& paint, 
 }
 
 void EmitQuads(MeshBuffer& out, const std::vector<TextQuad>& quads, size_t from, SDL_Texture* texture,
-               Pass pass, const RectF& box, const Matrix2D& toScreen, const TextPaint& paint) {
+               Pass pass, const RectF& box, const Affine2D& toScreen, const TextPaint& paint) {
     for (size_t i = from; i < quads.size(); ++i) {
         const TextQuad& quad = quads[i];
         if (quad.texture != texture || !Shows(quad, paint)) {
@@ -78,7 +78,7 @@ void EmitQuads(MeshBuffer& out, const std::vector<TextQuad>& quads, size_t from,
 }  // namespace
 
 void TextPainter::Draw(RenderDevice& device, const TextLayout& layout, const RectF& box,
-                       const Matrix2D& toScreen, const TextPaint& paint) {
+                       const Affine2D& toScreen, const TextPaint& paint) {
     thread_local MeshBuffer scratch;
     const auto pass = [&](const std::vector<TextQuad>& quads, Pass kind) {
         ForEachTexture(quads, paint, [&](SDL_Texture* texture, size_t from) {
@@ -92,7 +92,7 @@ void TextPainter::Draw(RenderDevice& device, const TextLayout& layout, const Rec
 }
 
 void TextPainter::Add(DrawList& list, const SortKey& key, const TextLayout& layout, const RectF& box,
-                      const Matrix2D& toScreen, const TextPaint& paint) {
+                      const Affine2D& toScreen, const TextPaint& paint) {
     const auto pass = [&](const std::vector<TextQuad>& quads, Pass kind) {
         ForEachTexture(quads, paint, [&](SDL_Texture* texture, size_t from) {
             MeshBuffer& mesh = list.Begin(key, texture);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/Color.h"
-#include "engine/render/Matrix2D.h"
-#include "engine/render/RectF.h"
+#include "engine/math/Color.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/RectF.h"
 #include "engine/render/SortKey.h"
 
 namespace engine {
@@ -25,9 +25,9 @@ struct TextPaint {
 class TextPainter {
 public:
     static void Draw(RenderDevice& device, const TextLayout& layout, const RectF& box,
-                     const Matrix2D& toScreen, const TextPaint& paint = {});
+                     const Affine2D& toScreen, const TextPaint& paint = {});
     static void Add(DrawList& list, const SortKey& key, const TextLayout& layout, const RectF& box,
-                    const Matrix2D& toScreen, const TextPaint& paint = {});
+                    const Affine2D& toScreen, const TextPaint& paint = {});
     // Draws a text straight onto a screen rectangle (y down), as debug overlays and loading screens do.
     static void DrawInScreenRect(RenderDevice& device, const TextLayout& layout, const RectF& screenRect,
                                  const TextPaint& paint = {});

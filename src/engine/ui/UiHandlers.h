@@ -4,7 +4,7 @@
 
 #include "engine/input/PointerEvents.h"
 #include "engine/platform/AppHooks.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

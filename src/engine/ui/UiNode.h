@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Matrix2D.h"
-#include "engine/render/RectF.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/RectF.h"
 
 namespace engine {
 
@@ -14,8 +14,8 @@ struct UiNode {
     GameObject* object = nullptr;
     RectTransform* rect = nullptr;  // null for an object without one (it takes its parent's box)
     RectF box;                      // local space, origin at the pivot
-    Matrix2D toCanvas;
-    Matrix2D toScreen;
+    Affine2D toCanvas;
+    Affine2D toScreen;
     float alpha = 1.0f;          // product of the canvas groups above (self included)
     bool interactable = true;    // no canvas group above says otherwise
     bool blocksRaycasts = true;  // no canvas group above lets the pointer through

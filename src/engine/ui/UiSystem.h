@@ -7,7 +7,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Vec2.h"
+#include "engine/math/Vec2.h"
 
 namespace engine {
 

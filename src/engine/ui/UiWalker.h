@@ -30,15 +30,15 @@ public:
         const Vec2 size = canvas.Size();
         const Vec2 pivot = node.rect ? node.rect->pivot : Vec2{0.5f, 0.5f};
         node.box = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-        node.toCanvas = Matrix2D::Translation({size.x * pivot.x, size.y * pivot.y});
-        const Matrix2D canvasToScreen = canvas.CanvasToScreen();
+        node.toCanvas = Affine2D::Translation({size.x * pivot.x, size.y * pivot.y});
+        const Affine2D canvasToScreen = canvas.CanvasToScreen();
         node.toScreen = canvasToScreen * node.toCanvas;
         Visit(node, canvasToScreen, visitor);
     }
 
 private:
     template <class Visitor>
-    static void Visit(UiNode& node, const Matrix2D& canvasToScreen, Visitor& visitor) {
+    static void Visit(UiNode& node, const Affine2D& canvasToScreen, Visitor& visitor) {
         ApplyOwnState(node);
         const bool descend = visitor.Enter(node);
         if (descend) {

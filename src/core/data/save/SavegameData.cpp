@@ -1,0 +1,187 @@
+#include "core/data/save/SavegameData.h"
+
+#include "core/data/save/SaveJson.h"
+
+namespace deadrock {
+
+using savejson::Json;
+
+int32_t SavegameData::GetCurrentCard(AreaKind area) const {
+    switch (area) {
+        case AreaKind::Elevator:
+            return currentElevatorCard;
+        case AreaKind::Warehouse:
+            return currentWarehouseCard;
+        default:
+            return currentCorridorCard;
+    }
+}
+
+void SavegameData::SetCurrentCard(int32_t card, AreaKind area) {
+    switch (area) {
+        case AreaKind::MineShaft:
+            currentCorridorCard = card;
+            break;
+        case AreaKind::Warehouse:
+            currentWarehouseCard = card;
+            break;
+        case AreaKind::Elevator:
+            currentElevatorCard = card;
+            break;
+        default:
+            break;
+    }
+}
+
+nlohmann::ordered_json SavegameData::ToJson() const {
+    using savejson::Finite;
+    savejson::ObjectBuilder json(52);
+    json.Add("saveGameTime", Finite(saveGameTime));
+    json.Add("lastTimePlaying", Finite(lastTimePlaying));
+    json.Add("currentMine", currentMine);
+    json.Add("mineUnlocked", mineUnlocked);
+    json.Add("continentUnlocked", continentUnlocked);
+    json.Add("currentShaft", currentShaft);
+    json.Add("firstAreaCoin", Finite(firstAreaCoin));
+    json.Add("secondAreaCoin", Finite(secondAreaCoin));
+    json.Add("thirdAreaCoin", Finite(thirdAreaCoin));
+    json.Add("superDiamond", Finite(superDiamond));
+    json.Add("coinNetworth", Finite(coinNetworth));
+    json.Add("texasCoinNetworth", Finite(texasCoinNetworth));
+    json.Add("ChineseCoinNetworth", Finite(ChineseCoinNetworth));
+    json.Add("superCoinNetworth", Finite(superCoinNetworth));
+    json.Add("firstAraSkillPoint", firstAraSkillPoint);
+    json.Add("secondAreaSkillPoint", secondAreaSkillPoint);
+    json.Add("thirdAreaSkillPoint", thirdAreaSkillPoint);
+    json.Add("firstAraSkillPointBuyDiamond", firstAraSkillPointBuyDiamond);
+    json.Add("secondAreaSkillPointBuyDiamond", secondAreaSkillPointBuyDiamond);
+    json.Add("thirdAreaSkillPointBuyDiamond", thirdAreaSkillPointBuyDiamond);
+    json.Add("firstAraSkillPointNetworth", firstAraSkillPointNetworth);
+    json.Add("secondAreaSkillPointNetworth", secondAreaSkillPointNetworth);
+    json.Add("thirdAreaSkillPointNetworth", thirdAreaSkillPointNetworth);
+    json.Add("isHaveLaboratory", isHaveLaboratory);
+    json.Add("isHaveWorkshop", isHaveWorkshop);
+    json.Add("isHaveExpedition", isHaveExpedition);
+    json.Add("mines", mines.empty() ? Json(nullptr) : savejson::WriteRecordList(mines));
+    json.Add("dicInvent", savejson::WriteIntMap(dicInvent));
+    json.Add("dicBoostEnd", savejson::WriteRealLongMap(dicBoostEnd));
+    json.Add("dicBoostStart", savejson::WriteRealLongMap(dicBoostStart));
+    json.Add("numberDailyReward", numberDailyReward);
+    json.Add("lastDailyReward", lastDailyReward);
+    json.Add("lastChest", lastChest);
+    json.Add("chestFromDailyReward", chestFromDailyReward);
+    json.Add("LocalNotificationDictionary", savejson::WriteIntLongMap(LocalNotificationDictionary));
+    json.Add("dicSkill", savejson::WriteIntMap(dicSkill));
+    json.Add("dicCollect", savejson::WriteIntRecordMap(dicCollect));
+    json.Add("isOpenChest", isOpenChest);
+    json.Add("dicChest", savejson::WriteIntMap(dicChest));
+    json.Add("currentCorridorCard", currentCorridorCard);
+    json.Add("currentWarehouseCard", currentWarehouseCard);
+    json.Add("currentElevatorCard", currentElevatorCard);
+    json.Add("expeditionTime", expeditionTime);
+    json.Add("expeditionLastTime", expeditionLastTime);
+    json.Add("expeditionBoostTime", expeditionBoostTime);
+    json.Add("listchoosenExpendation",
+             listchoosenExpendation ? savejson::WriteRecordList(*listchoosenExpendation) : Json(nullptr));
+    json.Add("currentExpendation", currentExpendation ? currentExpendation->ToJson() : Json(nullptr));
+    json.Add("Achievement", savejson::WriteIntMap(Achievement));
+    json.Add("IsCompleteTutorial", IsCompleteTutorial);
+    json.Add("IsOpenAchievement", IsOpenAchievement);
+    json.Add("IsRated", IsRated);
+    json.Add("isHavex2Income", isHavex2Income);
+    return json.Take();
+}
+
+std::string SavegameData::ToJsonText() const {
+    return ToJson().dump();
+}
+
+SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {
+    using namespace savejson;
+    constexpr std::string_view kContext = "SavegameData";
+    SavegameData data;
+    ReadDouble(json, "saveGameTime", data.saveGameTime, kContext);
+    ReadDouble(json, "lastTimePlaying", data.lastTimePlaying, kContext);
+    ReadInt(json, "currentMine", data.currentMine, kContext);
+    ReadInt(json, "mineUnlocked", data.mineUnlocked, kContext);
+    ReadInt(json, "continentUnlocked", data.continentUnlocked, kContext);
+    ReadInt(json, "currentShaft", data.currentShaft, kContext);
+    ReadDouble(json, "firstAreaCoin", data.firstAreaCoin, kContext);
+    ReadDouble(json, "secondAreaCoin", data.secondAreaCoin, kContext);
+    ReadDouble(json, "thirdAreaCoin", data.thirdAreaCoin, kContext);
+    ReadDouble(json, "superDiamond", data.superDiamond, kContext);
+    ReadDouble(json, "coinNetworth", data.coinNetworth, kContext);
+    ReadDouble(json, "texasCoinNetworth", data.texasCoinNetworth, kContext);
+    ReadDouble(json, "ChineseCoinNetworth", data.ChineseCoinNetworth, kContext);
+    ReadDouble(json, "superCoinNetworth", data.superCoinNetworth, kContext);
+    ReadInt(json, "firstAraSkillPoint", data.firstAraSkillPoint, kContext);
+    ReadInt(json, "secondAreaSkillPoint", data.secondAreaSkillPoint, kContext);
+    ReadInt(json, "thirdAreaSkillPoint", data.thirdAreaSkillPoint, kContext);
+    ReadInt(json, "firstAraSkillPointBuyDiamond", data.firstAraSkillPointBuyDiamond, kContext);
+    ReadInt(json, "secondAreaSkillPointBuyDiamond", data.secondAreaSkillPointBuyDiamond, kContext);
+    ReadInt(json, "thirdAreaSkillPointBuyDiamond", data.thirdAreaSkillPointBuyDiamond, kContext);
+    ReadInt(json, "firstAraSkillPointNetworth", data.firstAraSkillPointNetworth, kContext);
+    ReadInt(json, "secondAreaSkillPointNetworth", data.secondAreaSkillPointNetworth, kContext);
+    ReadInt(json, "thirdAreaSkillPointNetworth", data.thirdAreaSkillPointNetworth, kContext);
+    ReadBool(json, "isHaveLaboratory", data.isHaveLaboratory, kContext);
+    ReadBool(json, "isHaveWorkshop", data.isHaveWorkshop, kContext);
+    ReadBool(json, "isHaveExpedition", data.isHaveExpedition, kContext);
+    if (const Json* mines = ArrayMember(json, "mines", kContext)) {
+        data.mines.reserve(mines->size());
+        for (const Json& mine : *mines) {
+            if (!mine.is_object()) {
+                // Keep the positions of the others: a mine's position is its global index.
+                LogUnusable(kContext, "mines[]", mine);
+            }
+            data.mines.push_back(MineSavegame::FromJson(mine));
+        }
+    }
+    ReadIntMap(json, "dicInvent", data.dicInvent, kContext);
+    ReadRealLongMap(json, "dicBoostEnd", data.dicBoostEnd, kContext);
+    ReadRealLongMap(json, "dicBoostStart", data.dicBoostStart, kContext);
+    ReadInt(json, "numberDailyReward", data.numberDailyReward, kContext);
+    ReadLong(json, "lastDailyReward", data.lastDailyReward, kContext);
+    ReadLong(json, "lastChest", data.lastChest, kContext);
+    ReadInt(json, "chestFromDailyReward", data.chestFromDailyReward, kContext);
+    ReadIntLongMap(json, "LocalNotificationDictionary", data.LocalNotificationDictionary, kContext);
+    ReadIntMap(json, "dicSkill", data.dicSkill, kContext);
+    ReadIntRecordMap(json, "dicCollect", data.dicCollect, kContext, CollectibleSavegame::FromJson);
+    ReadBool(json, "isOpenChest", data.isOpenChest, kContext);
+    ReadIntMap(json, "dicChest", data.dicChest, kContext);
+    ReadInt(json, "currentCorridorCard", data.currentCorridorCard, kContext);
+    ReadInt(json, "currentWarehouseCard", data.currentWarehouseCard, kContext);
+    ReadInt(json, "currentElevatorCard", data.currentElevatorCard, kContext);
+    ReadLong(json, "expeditionTime", data.expeditionTime, kContext);
+    ReadLong(json, "expeditionLastTime", data.expeditionLastTime, kContext);
+    ReadLong(json, "expeditionBoostTime", data.expeditionBoostTime, kContext);
+    if (const Json* list = ArrayMember(json, "listchoosenExpendation", kContext)) {
+        std::vector<ExpeditionSavegame> offers;
+        for (const Json& item : *list) {
+            if (item.is_object()) {
+                offers.push_back(ExpeditionSavegame::FromJson(item));
+            } else {
+                LogUnusable(kContext, "listchoosenExpendation[]", item);
+            }
+        }
+        data.listchoosenExpendation = std::move(offers);
+    }
+    if (const Json* current = ObjectMember(json, "currentExpendation", kContext)) {
+        data.currentExpendation = ExpeditionSavegame::FromJson(*current);
+    }
+    ReadIntMap(json, "Achievement", data.Achievement, kContext);
+    ReadBool(json, "IsCompleteTutorial", data.IsCompleteTutorial, kContext);
+    ReadBool(json, "IsOpenAchievement", data.IsOpenAchievement, kContext);
+    ReadBool(json, "IsRated", data.IsRated, kContext);
+    ReadBool(json, "isHavex2Income", data.isHavex2Income, kContext);
+    return data;
+}
+
+std::optional<SavegameData> SavegameData::FromJsonText(std::string_view text) {
+    std::optional<Json> json = savejson::ParseObject(text);
+    if (!json) {
+        return std::nullopt;
+    }
+    return FromJson(*json);
+}
+
+}  // namespace deadrock

@@ -1,0 +1,7 @@
+#include "core/runtime/EmptyComponentC.h"
+
+namespace deadrock {
+
+EmptyComponentC::~EmptyComponentC() = default;
+
+}  // namespace deadrock

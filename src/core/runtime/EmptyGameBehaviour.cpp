@@ -1,0 +1,7 @@
+#include "core/runtime/EmptyGameBehaviour.h"
+
+namespace deadrock {
+
+EmptyGameBehaviour::~EmptyGameBehaviour() = default;
+
+}  // namespace deadrock

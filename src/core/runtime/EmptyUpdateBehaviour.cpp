@@ -1,0 +1,9 @@
+#include "core/runtime/EmptyUpdateBehaviour.h"
+
+namespace deadrock {
+
+void EmptyUpdateBehaviour::Start() {}
+
+void EmptyUpdateBehaviour::Update() {}
+
+}  // namespace deadrock

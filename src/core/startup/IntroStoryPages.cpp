@@ -1,0 +1,172 @@
+#include "core/startup/IntroStoryPages.h"
+
+#include <array>
+
+#include "engine/io/Log.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "core/startup/LoadingScreen.h"
+
+namespace deadrock {
+
+namespace {
+
+struct PageContent {
+    const char* picture;
+    const char* story;
+};
+
+// The story of the first run: where the gold is, who digs it, and who leads them.
+constexpr std::array<PageContent, 3> kPages{{
+    {"Images/UI/Intro/page1",
+     "Deep under Deadrock Hill sleeps a mountain of gold that no living miner dared to dig."},
+    {"Images/UI/Intro/page2",
+     "Then one night the old graveyard woke up, and its zombies grabbed their pickaxes!"},
+    {"Images/UI/Intro/page3",
+     "Lead the tireless crew, open new shafts and become the richest boss under the earth."},
+}};
+
+const engine::Color kInk = engine::Color::FromBytes(0x2b, 0x1d, 0x14);
+const engine::Color kParchment = engine::Color::FromBytes(0xff, 0xf6, 0xe0);
+
+engine::RectTransform& Element(engine::GameObject& parent, const char* name, engine::Vec2 position,
+                               engine::Vec2 size) {
+    engine::GameObject& object = parent.CreateChild(name);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+}  // namespace
+
+void IntroStoryPages::Start() {
+    if (engine::Button* button = nextButton.Get()) {
+        button->onClick.Add([this] { Advance(); }, *this);
+    }
+    SetButtonShown(false);
+    pageIndex = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (engine::GameObject* page = pages[i].Get()) {
+            page->SetActive(i == 0);
+        }
+    }
+    if (pages.empty()) {
+        engine::LogWarning("the intro story has no pages");
+    }
+    StartRoutine(RevealRoutine());
+}
+
+engine::Routine IntroStoryPages::RevealRoutine() {
+    co_await engine::WaitSeconds(kRevealSeconds);
+    const bool more = pageIndex + 1 < static_cast<int>(pages.size());
+    if (engine::Text* label = nextLabel.Get()) {
+        label->SetText(more ? kNextCaption : kCloseCaption);
+    }
+    SetButtonShown(true);
+}
+
+void IntroStoryPages::Advance() {
+    engine::Button* button = nextButton.Get();
+    if (finished_ || button == nullptr || !button->GetGameObject().ActiveSelf()) {
+        return;
+    }
+    SetButtonShown(false);
+    if (pageIndex >= 0 && pageIndex < static_cast<int>(pages.size())) {
+        if (engine::GameObject* page = pages[static_cast<size_t>(pageIndex)].Get()) {
+            page->SetActive(false);
+        }
+    }
+    ++pageIndex;
+    if (pageIndex < static_cast<int>(pages.size())) {
+        if (engine::GameObject* page = pages[static_cast<size_t>(pageIndex)].Get()) {
+            page->SetActive(true);
+        }
+        StartRoutine(RevealRoutine());
+        return;
+    }
+    finished_ = true;
+    LoadingScreen* screen = LoadingScreen::Instance();
+    if (screen != nullptr) {
+        screen->StopStatusRoutines();
+    }
+    // Stored before the loading screen is called, which looks for the key on the same call.
+    if (preferences_ != nullptr) {
+        preferences_->SetString(LoadingScreen::kFirstPlayKey, "0");
+        if (!preferences_->Save()) {
+            engine::LogWarning("the intro was seen but the preferences could not be written");
+        }
+    }
+    if (screen != nullptr) {
+        screen->ContinueToGame();
+    }
+    GetGameObject().SetActive(false);
+}
+
+void IntroStoryPages::SetButtonShown(bool shown) {
+    if (engine::Button* button = nextButton.Get()) {
+        button->GetGameObject().SetActive(shown);
+    }
+}
+
+IntroStoryPages& IntroStoryPages::Create(engine::GameObject& parent, engine::PreferenceStore* preferences) {
+    engine::RectTransform& rootRect = Element(parent, "IntroStory", {0, 0}, {0, 0});
+    rootRect.StretchToParent();
+    engine::GameObject& root = rootRect.GetGameObject();
+    auto& story = root.AddComponent<IntroStoryPages>(preferences);
+
+    for (size_t i = 0; i < kPages.size(); ++i) {
+        engine::RectTransform& pageRect = Element(root, "Page", {0, 60}, {960, 1400});
+        engine::GameObject& page = pageRect.GetGameObject();
+        page.SetName("Page" + std::to_string(i + 1));
+        auto& sheet = page.AddComponent<engine::Image>();
+        sheet.type = engine::Image::Type::Sliced;
+        sheet.SetBorder({64, 64, 64, 64});
+        sheet.SetSprite("Images/UI/Common/window");
+
+        engine::RectTransform& pictureRect = Element(page, "Picture", {0, 240}, {800, 800});
+        auto& picture = pictureRect.GetGameObject().AddComponent<engine::Image>();
+        picture.SetSprite(kPages[i].picture);
+        picture.preserveAspect = true;
+        picture.raycastTarget = false;
+
+        engine::RectTransform& textRect = Element(page, "Story", {0, -330}, {820, 300});
+        auto& text = textRect.GetGameObject().AddComponent<engine::Text>();
+        text.fontSize = 50.0f;
+        text.color = kInk;
+        text.alignH = engine::TextAlignH::Center;
+        text.alignV = engine::TextAlignV::Middle;
+        text.autoSize = true;
+        text.autoSizeMin = 30.0f;
+        text.SetText(kPages[i].story);
+        page.SetActive(false);
+        story.pages.emplace_back(page);
+    }
+
+    engine::RectTransform& buttonRect = Element(root, "Next", {0, -560}, {340, 120});
+    auto& buttonImage = buttonRect.GetGameObject().AddComponent<engine::Image>();
+    buttonImage.type = engine::Image::Type::Sliced;
+    buttonImage.SetBorder({40, 40, 40, 40});
+    buttonImage.SetSprite("Images/UI/Common/button_green");
+    auto& button = buttonRect.GetGameObject().AddComponent<engine::Button>();
+    engine::RectTransform& labelRect = Element(buttonRect.GetGameObject(), "Label", {0, 4}, {0, 0});
+    labelRect.StretchToParent();
+    auto& label = labelRect.GetGameObject().AddComponent<engine::Text>();
+    label.fontSize = 50.0f;
+    label.bold = true;
+    label.color = engine::Color::White();
+    label.outlineWidth = 5.0f;
+    label.outlineColor = kInk;
+    label.alignH = engine::TextAlignH::Center;
+    label.alignV = engine::TextAlignV::Middle;
+    label.SetText(IntroStoryPages::kNextCaption);
+    buttonRect.GetGameObject().SetActive(false);
+
+    story.nextButton = button;
+    story.nextLabel = label;
+    root.SetActive(false);
+    return story;
+}
+
+}  // namespace deadrock

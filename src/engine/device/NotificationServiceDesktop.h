@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/device/NotificationService.h"
+
+namespace engine {
+
+// The desktop has no notification centre the game can reach: scheduled notifications are recorded in
+// "notifications.json" in a folder (kept across runs, so that ids stay unique) and logged.
+class NotificationServiceDesktop : public NotificationService {
+public:
+    struct Entry {
+        int64_t id = 0;
+        int64_t fireAtTicks = 0;  // UTC ticks
+        std::string title;
+        std::string message;
+        NotificationColor color;
+        std::string icon;
+    };
+
+    explicit NotificationServiceDesktop(std::filesystem::path folder);
+
+    int64_t Schedule(double delaySeconds, const std::string& title, const std::string& message,
+                     NotificationColor color, const std::string& icon) override;
+    void Cancel(int64_t id) override;
+    void CancelAll() override;
+
+    const std::vector<Entry>& Pending() const { return pending_; }
+    const std::filesystem::path& FilePath() const { return file_; }
+
+private:
+    void Load();
+    bool Store() const;
+
+    std::filesystem::path file_;
+    std::vector<Entry> pending_;
+    int64_t nextId_ = 1;
+};
+
+}  // namespace engine

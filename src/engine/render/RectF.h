@@ -1,4 +1,0 @@
-#pragma once
-
-// The rectangle type lives with the other SDL-free maths.
-#include "engine/math/RectF.h"

@@ -1,9 +1,0 @@
-#include "ui/EmptyComponentA.h"
-
-namespace deadrock {
-
-void EmptyComponentA::Start() {}
-
-void EmptyComponentA::Update() {}
-
-}  // namespace deadrock

@@ -1,9 +1,0 @@
-#include "ui/EmptyComponentB.h"
-
-namespace deadrock {
-
-void EmptyComponentB::Start() {}
-
-void EmptyComponentB::Update() {}
-
-}  // namespace deadrock

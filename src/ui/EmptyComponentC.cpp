@@ -1,7 +1,0 @@
-#include "ui/EmptyComponentC.h"
-
-namespace deadrock {
-
-EmptyComponentC::~EmptyComponentC() = default;
-
-}  // namespace deadrock

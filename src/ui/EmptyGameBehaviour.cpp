@@ -1,7 +1,0 @@
-#include "ui/EmptyGameBehaviour.h"
-
-namespace deadrock {
-
-EmptyGameBehaviour::~EmptyGameBehaviour() = default;
-
-}  // namespace deadrock

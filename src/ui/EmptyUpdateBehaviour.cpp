@@ -1,9 +1,0 @@
-#include "ui/EmptyUpdateBehaviour.h"
-
-namespace deadrock {
-
-void EmptyUpdateBehaviour::Start() {}
-
-void EmptyUpdateBehaviour::Update() {}
-
-}  // namespace deadrock

@@ -1,9 +1,0 @@
-#include "ui/WorldMapBehaviour.h"
-
-namespace deadrock {
-
-void WorldMapBehaviour::Start() {
-    GameBehaviour::Start();
-}
-
-}  // namespace deadrock

@@ -1,0 +1,40 @@
+#include "ui/effects/DriftingImage.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Random.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace deadrock {
+
+void DriftingImage::Start() {
+    image = GetGameObject().GetComponentInChildren<engine::Image>(true);
+    if (image == nullptr) {
+        return;
+    }
+    StartRoutine(Drift());
+}
+
+engine::Routine DriftingImage::Drift() {
+    for (;;) {
+        engine::Random& random = engine::Random::Current();
+        travelSeconds_ = random.Range(15, 30);
+        const float scale = random.Range(0.6f, 1.0f);
+        float width = 0.0f;
+        if (auto* rect = image->GetComponent<engine::RectTransform>()) {
+            width = rect->Size().x;
+        }
+        const int halfHeight = travelHeight / 2;
+        const int y = random.Range(-halfHeight, halfHeight);
+        const float edge = static_cast<float>(travelWidth / 2) + width / 2.0f;
+        engine::Transform& transform = GetTransform();
+        engine::Tweener::Of(*this).KillTweensOf(transform);
+        transform.SetLocalPosition({edge, static_cast<float>(y), 0.0f});
+        transform.SetLocalScale({scale, scale, 0.0f});
+        engine::Tweener::Of(*this).LocalMoveX(transform, -edge, static_cast<float>(travelSeconds_));
+        co_await engine::WaitSeconds(travelSeconds_ + random.Range(0.0f, 3.0f));
+    }
+}
+
+}  // namespace deadrock

@@ -1,0 +1,35 @@
+#include "ui/effects/RandomGlowBlink.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Random.h"
+#include "engine/tween/Tweener.h"
+
+namespace deadrock {
+
+void RandomGlowBlink::Start() {
+    if (glow == nullptr) {
+        glow = GetComponent<engine::SpriteRenderer>();
+    }
+    if (glow == nullptr) {
+        return;
+    }
+    glow->SetColor(engine::Color::White().WithAlpha(0.0f));
+    StartRoutine(Blink());
+}
+
+engine::Routine RandomGlowBlink::Blink() {
+    for (;;) {
+        co_await engine::WaitSeconds(engine::Random::Current().Range(4, 7));
+        auto& tweens = engine::Tweener::Of(*this);
+        tweens.KillTweensOf(*glow);
+        engine::SpriteRenderer* target = glow;
+        tweens.ColorTo(*glow, engine::Color::White(), kFadeSeconds).OnComplete([target] {
+            // The tween runs only while the glow lives, so neither does this.
+            engine::Tweener::Of(target->GetWorld())
+                .ColorTo(*target, engine::Color::White().WithAlpha(0.0f), kFadeSeconds);
+        });
+    }
+}
+
+}  // namespace deadrock
