@@ -12,7 +12,7 @@ JOBS=$(nproc 2>/dev/null || echo 4)
 
 # Every Debian package the project uses, in one place.
 PACKAGES=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config clang-format
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     nlohmann-json3-dev libfmt-dev
     librsvg2-bin fonts-comfortaa
@@ -57,6 +57,17 @@ werror_flag() {
     fi
 }
 
+# Fails on a C++ file that clang-format would change, so the format never drifts.
+check_format() {
+    local files
+    mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src tests bench tools -name '*.cpp' -o -name '*.h')
+    [ ${#files[@]} -eq 0 ] && return 0
+    if ! clang-format --dry-run -Werror "${files[@]}"; then
+        echo "build.sh: the files above are not formatted; run: clang-format -i <file>" >&2
+        exit 1
+    fi
+}
+
 cmd=${1:-run}
 [ $# -gt 0 ] && shift
 
@@ -72,6 +83,7 @@ case "$cmd" in
         ;;
     test)
         deps
+        check_format
         configure build/test -DCMAKE_BUILD_TYPE=Debug -DDEADROCK_SANITIZE=ON "$(werror_flag)"
         cmake --build build/test -j "$JOBS"
         export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"

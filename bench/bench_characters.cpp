@@ -1,16 +1,15 @@
 // A busy mine's characters: 200 shipped miners in mixed skins and animations, each frame advanced,
 // posed and turned into a draw list (not flushed), as the world pass does it.
-#include <benchmark/benchmark.h>
-
 #include <array>
 #include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include "engine/io/Resources.h"
-#include "engine/render/DrawList.h"
 #include "engine/math/Affine2D.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

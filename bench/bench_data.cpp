@@ -1,14 +1,14 @@
 // Start-up table loading and the autosave of a late-game savegame.
-#include "core/data/DataManager.h"
-#include "engine/io/FileIo.h"
-#include "engine/io/Log.h"
-#include "engine/io/PreferenceStore.h"
+#include <filesystem>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <string>
+#include "core/data/DataManager.h"
+#include "engine/io/FileIo.h"
+#include "engine/io/Log.h"
+#include "engine/io/PreferenceStore.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The economy queries that run every frame or on every cash change, on tables of the shipped size:
 // 30 shafts of 800 levels, elevator and warehouse of 2400 levels, 15 mines.
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
 #include "core/data/save/MineSavegame.h"
 #include "core/data/save/SavegameData.h"
 #include "economy/EconomyTables.h"
 #include "economy/MineModel.h"
 #include "economy/ProductionFactorComposer.h"
 #include "economy/ResearchScales.h"
-
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <vector>
 
 namespace deadrock {
 namespace {

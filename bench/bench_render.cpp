@@ -1,10 +1,10 @@
 // Per-frame costs of the drawing layer: building a frame's draw list and re-laying a label whose
 // amount changed.
-#include <benchmark/benchmark.h>
-#include <fmt/format.h>
-
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/io/Resources.h"
 #include "engine/render/DrawList.h"

@@ -1,10 +1,9 @@
-#include <SDL.h>
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include "engine/render/DrawList.h"

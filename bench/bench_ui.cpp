@@ -1,14 +1,13 @@
 // Per-frame cost of the interface: one frame of a dialog-like screen with about 200 widgets (component
 // updates, the layout pass and building the draw list, without the rasteriser), the same over a world of
 // 500 sprites through the render system, and the hit test a pointer move costs.
-#include <benchmark/benchmark.h>
-#include <fmt/format.h>
-
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/io/Resources.h"
 #include "engine/render/CameraComponent.h"

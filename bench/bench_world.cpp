@@ -1,12 +1,11 @@
 // Per-frame cost of the world pass: collecting the registered drawables (sorting by distance and
 // hierarchy, culling, sorting groups and masks) and building the draw list, without the rasteriser; and
 // a tap's world raycast.
-#include <benchmark/benchmark.h>
-
-#include <SDL.h>
-
 #include <memory>
 #include <vector>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Physics2D.h"

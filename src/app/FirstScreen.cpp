@@ -4,8 +4,8 @@
 
 #include "app/DesktopGameServices.h"
 #include "app/GameScenes.h"
-#include "core/data/DataManager.h"
 #include "core/controller/GameController.h"
+#include "core/data/DataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/io/Log.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
 
+#include <SDL.h>
+
 #include "engine/device/FolderCloudStore.h"
+#include "engine/device/SocialSdkDesktop.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/platform/AppHooks.h"
-#include "engine/device/SocialSdkDesktop.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"

@@ -7,8 +7,8 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/feedback/FlyingIconEffect.h"
 #include "ui/feedback/ReceiveEffectService.h"
-#include "ui/sound/SoundManager.h"
 #include "ui/feedback/ToastMessage.h"
+#include "ui/sound/SoundManager.h"
 
 namespace deadrock {
 

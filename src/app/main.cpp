@@ -1,6 +1,6 @@
-#include <SDL.h>
-
 #include <cstdio>
+
+#include <SDL.h>
 
 #include "app/FirstScreen.h"
 #include "engine/platform/App.h"

@@ -1,10 +1,10 @@
 #include "economy/AreaModel.h"
 
+#include <algorithm>
+
 #include "economy/CorridorEffectBonus.h"
 #include "economy/ElevatorEffectBonus.h"
 #include "economy/WarehouseManagerEffect.h"
-
-#include <algorithm>
 
 namespace deadrock {
 

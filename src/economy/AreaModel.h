@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "economy/AreaEffectBonus.h"
 #include "economy/BulkUpgradeCalculator.h"
 #include "economy/LevelSeries.h"
 #include "economy/ProductionFactors.h"
-
-#include <cstdint>
-#include <memory>
 
 namespace deadrock {
 

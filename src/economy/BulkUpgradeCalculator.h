@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "economy/AreaEffectBonus.h"
 #include "economy/LevelSeries.h"
-
-#include <cstdint>
 
 namespace deadrock {
 

@@ -1,8 +1,8 @@
 #include "economy/CorridorLevelData.h"
 
-#include "economy/LevelRows.h"
-
 #include <algorithm>
+
+#include "economy/LevelRows.h"
 
 namespace deadrock {
 

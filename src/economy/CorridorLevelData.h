@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/data/tables/CorridorEntity.h"
-#include "economy/CorridorTier.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "core/data/tables/CorridorEntity.h"
+#include "economy/CorridorTier.h"
 
 namespace deadrock {
 

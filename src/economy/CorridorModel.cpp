@@ -1,8 +1,8 @@
 #include "economy/CorridorModel.h"
 
-#include "economy/CorridorLevelData.h"
-
 #include <algorithm>
+
+#include "economy/CorridorLevelData.h"
 
 namespace deadrock {
 

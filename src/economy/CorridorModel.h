@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "economy/AreaModel.h"
 #include "economy/CorridorEffectBonus.h"
 #include "economy/CorridorMinerStats.h"
@@ -8,11 +13,6 @@
 #include "economy/ManagerEffectTable.h"
 #include "economy/ProductionFactors.h"
 #include "economy/ResearchScales.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace deadrock {
 

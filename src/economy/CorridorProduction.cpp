@@ -1,8 +1,8 @@
 #include "economy/CorridorProduction.h"
 
-#include "economy/RateMath.h"
-
 #include <algorithm>
+
+#include "economy/RateMath.h"
 
 namespace deadrock {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "economy/CorridorModel.h"
-#include "economy/ProductionSource.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
+
+#include "economy/CorridorModel.h"
+#include "economy/ProductionSource.h"
 
 namespace deadrock {
 

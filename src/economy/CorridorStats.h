@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "economy/CountStat.h"
 #include "economy/DerivedStat.h"
 #include "economy/ForwardingStat.h"
 #include "economy/TableStat.h"
 #include "economy/UpgradeCostStat.h"
-
-#include <cstdint>
 
 // The stats of a mine shaft and of its miners, as instances of the generic stat kinds.
 namespace deadrock {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/data/tables/CorridorEntity.h"
-#include "economy/LevelSeries.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "core/data/tables/CorridorEntity.h"
+#include "economy/LevelSeries.h"
 
 namespace deadrock {
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
 #include "economy/AreaModel.h"
 #include "economy/ElevatorEffectBonus.h"
 #include "economy/ElevatorLevelData.h"
@@ -7,10 +11,6 @@
 #include "economy/ElevatorStats.h"
 #include "economy/ProductionFactors.h"
 #include "economy/ResearchScales.h"
-
-#include <cstdint>
-#include <functional>
-#include <utility>
 
 namespace deadrock {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "economy/ElevatorModel.h"
-#include "economy/ProductionSource.h"
-
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "economy/ElevatorModel.h"
+#include "economy/ProductionSource.h"
 
 namespace deadrock {
 

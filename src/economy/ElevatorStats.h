@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "economy/DerivedStat.h"
 #include "economy/TableStat.h"
 #include "economy/UpgradeCostStat.h"
-
-#include <cstdint>
 
 // The elevator's stats, as instances of the generic stat kinds (owner: the elevator model).
 namespace deadrock {

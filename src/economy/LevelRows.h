@@ -1,10 +1,10 @@
 #pragma once
 
-#include "economy/LevelSeries.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "economy/LevelSeries.h"
 
 namespace deadrock {
 

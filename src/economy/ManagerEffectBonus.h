@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/AreaEffectBonus.h"
-
 #include <cstdint>
+
+#include "economy/AreaEffectBonus.h"
 
 namespace deadrock {
 

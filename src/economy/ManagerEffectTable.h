@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/ManagerMultipliers.h"
-
 #include <cstdint>
+
+#include "economy/ManagerMultipliers.h"
 
 namespace deadrock {
 

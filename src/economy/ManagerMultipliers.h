@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/data/tables/ManagerEntity.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "core/data/tables/ManagerEntity.h"
 
 namespace deadrock {
 

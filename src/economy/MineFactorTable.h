@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/data/tables/MineFactorsEntity.h"
-
 #include <cstdint>
 #include <map>
 #include <utility>
+
+#include "core/data/tables/MineFactorsEntity.h"
 
 namespace deadrock {
 

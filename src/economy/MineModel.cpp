@@ -1,10 +1,10 @@
 #include "economy/MineModel.h"
 
-#include "economy/RateMath.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "economy/RateMath.h"
 
 namespace deadrock {
 

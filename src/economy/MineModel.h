@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
 #include "core/data/save/MineSavegame.h"
 #include "core/data/save/SavegameData.h"
 #include "economy/CorridorModel.h"
@@ -11,11 +16,6 @@
 #include "economy/ResearchScales.h"
 #include "economy/WarehouseModel.h"
 #include "economy/WarehouseProduction.h"
-
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
 
 namespace deadrock {
 

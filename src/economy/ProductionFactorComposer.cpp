@@ -1,9 +1,9 @@
 #include "economy/ProductionFactorComposer.h"
 
-#include "economy/MineModel.h"
-
 #include <array>
 #include <cmath>
+
+#include "economy/MineModel.h"
 
 namespace deadrock {
 

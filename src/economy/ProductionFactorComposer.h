@@ -1,15 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <span>
+#include <utility>
+
 #include "core/data/save/SavegameData.h"
 #include "core/data/tables/CollectibleProductionFactorsEntity.h"
 #include "core/data/tables/CollectiblesData.h"
 #include "core/data/tables/DesignTables.h"
 #include "core/data/tables/SkillEntity.h"
-
-#include <cstdint>
-#include <map>
-#include <span>
-#include <utility>
 
 namespace deadrock {
 

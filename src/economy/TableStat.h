@@ -1,9 +1,9 @@
 #pragma once
 
-#include "economy/LevelStat.h"
-
 #include <cmath>
 #include <limits>
+
+#include "economy/LevelStat.h"
 
 namespace deadrock {
 

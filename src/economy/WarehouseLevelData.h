@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/data/tables/WarehouseEntity.h"
 #include "economy/LevelSeries.h"
 #include "economy/ProductionFactors.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace deadrock {
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "economy/AreaModel.h"
 #include "economy/ProductionFactors.h"
 #include "economy/ResearchScales.h"
@@ -8,11 +13,6 @@
 #include "economy/WarehouseManagerEffect.h"
 #include "economy/WarehouseStats.h"
 #include "economy/WarehouseTransporter.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace deadrock {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "economy/CountStat.h"
 #include "economy/DerivedStat.h"
 #include "economy/ForwardingStat.h"
 #include "economy/TableStat.h"
 #include "economy/UpgradeCostStat.h"
-
-#include <cstdint>
 
 // The stats of the warehouse and of its transporters, as instances of the generic stat kinds.
 namespace deadrock {

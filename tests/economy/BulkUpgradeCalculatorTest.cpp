@@ -1,12 +1,13 @@
-#include "economy/AreaEffectBonus.h"
 #include "economy/BulkUpgradeCalculator.h"
-#include "economy/LevelSeries.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "economy/AreaEffectBonus.h"
+#include "economy/LevelSeries.h"
 
 namespace deadrock {
 namespace {

@@ -1,18 +1,18 @@
-#include "EconomyFixtures.h"
-
-#include "economy/CorridorLevelData.h"
 #include "economy/CorridorModel.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EconomyFixtures.h"
+#include "economy/CorridorLevelData.h"
 #include "economy/CorridorProduction.h"
 #include "economy/ManagerEffectTable.h"
 #include "economy/ManagerMultipliers.h"
 #include "economy/MineProductionFactors.h"
 #include "economy/ResearchScales.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
-#include <vector>
 
 namespace deadrock {
 namespace {

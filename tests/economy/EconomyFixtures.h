@@ -2,6 +2,11 @@
 
 // Small design tables built in code, so that each test shows the numbers it relies on.
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "core/data/save/MineSavegame.h"
 #include "core/data/save/SavegameData.h"
 #include "core/data/tables/CorridorEntity.h"
@@ -12,11 +17,6 @@
 #include "economy/EconomyTables.h"
 #include "economy/MineModel.h"
 #include "economy/ResearchScales.h"
-
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace deadrock::testing {
 

@@ -1,3 +1,9 @@
+#include <array>
+#include <limits>
+#include <map>
+
+#include <gtest/gtest.h>
+
 #include "economy/CorridorEffectBonus.h"
 #include "economy/ElevatorEffectBonus.h"
 #include "economy/ElevatorManagerEffectTable.h"
@@ -6,12 +12,6 @@
 #include "economy/ResearchScales.h"
 #include "economy/WarehouseEffectTable.h"
 #include "economy/WarehouseManagerEffect.h"
-
-#include <gtest/gtest.h>
-
-#include <array>
-#include <limits>
-#include <map>
 
 namespace deadrock {
 namespace {

@@ -1,16 +1,16 @@
-#include "EconomyFixtures.h"
-
-#include "economy/ElevatorLevelData.h"
-#include "economy/ElevatorManagerEffectTable.h"
 #include "economy/ElevatorModel.h"
-#include "economy/ManagerMultipliers.h"
-#include "economy/MineProductionFactors.h"
-#include "economy/ResearchScales.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EconomyFixtures.h"
+#include "economy/ElevatorLevelData.h"
+#include "economy/ElevatorManagerEffectTable.h"
+#include "economy/ManagerMultipliers.h"
+#include "economy/MineProductionFactors.h"
+#include "economy/ResearchScales.h"
 
 namespace deadrock {
 namespace {

@@ -1,17 +1,17 @@
-#include "EconomyFixtures.h"
-
-#include "core/data/save/SavegameData.h"
 #include "economy/MineModel.h"
-#include "economy/ProductionFactorComposer.h"
-#include "economy/RateMath.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EconomyFixtures.h"
+#include "core/data/save/SavegameData.h"
+#include "economy/ProductionFactorComposer.h"
+#include "economy/RateMath.h"
 
 namespace deadrock {
 namespace {

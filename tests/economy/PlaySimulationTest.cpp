@@ -1,8 +1,8 @@
 #include "tools/balance/PlaySimulation.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace deadrock::balance {
 namespace {

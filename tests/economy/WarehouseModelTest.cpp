@@ -1,16 +1,16 @@
-#include "EconomyFixtures.h"
+#include "economy/WarehouseModel.h"
 
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EconomyFixtures.h"
 #include "economy/ManagerMultipliers.h"
 #include "economy/MineProductionFactors.h"
 #include "economy/ResearchScales.h"
 #include "economy/WarehouseEffectTable.h"
 #include "economy/WarehouseLevelData.h"
-#include "economy/WarehouseModel.h"
 #include "economy/WarehouseProduction.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 namespace deadrock {
 namespace {

@@ -6,14 +6,14 @@
 // Run the tests with DEADROCK_UPDATE_GOLDEN=1 to take the rendered pictures as the new goldens (look at
 // them first: the actual picture is saved beside the build).
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include "engine/render/PixelImage.h"
 
@@ -39,7 +39,8 @@ inline double DifferingShare(const engine::PixelImage& a, const SDL_Surface* b, 
 // `actual` is where the caller saved the frame as PNG; `goldenFile` is the file name in tests/data.
 inline void ExpectMatchesGolden(const engine::PixelImage& frame, const std::filesystem::path& actual,
                                 const std::string& goldenFile, int tolerance = 40, double maxShare = 0.002) {
-    const std::filesystem::path golden = std::filesystem::path(DEADROCK_SOURCE_DIR) / "tests/data" / goldenFile;
+    const std::filesystem::path golden =
+        std::filesystem::path(DEADROCK_SOURCE_DIR) / "tests/data" / goldenFile;
     if (const char* update = std::getenv("DEADROCK_UPDATE_GOLDEN"); update != nullptr && update[0] == '1') {
         std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
     }

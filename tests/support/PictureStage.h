@@ -3,9 +3,9 @@
 // The stage the dialog picture tests draw on: the UI attached to an off-screen device at the reference
 // size, over a full-screen backdrop of one colour (so dimming and window edges show against it).
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/Resources.h"
 #include "engine/math/Color.h"

@@ -1,16 +1,16 @@
 // Packs the rich-text sprite sheets listed in a manifest from the rasterised PNGs of a resources folder:
 //   atlas_packer <manifest> <resources-dir>
 // writes <resources-dir>/Atlases/<sheet>.png and <sheet>.json for every sheet of the manifest.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
 
 #include "ShelfPacker.h"
 

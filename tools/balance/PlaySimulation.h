@@ -114,7 +114,7 @@ private:
     struct Candidate {
         Kind kind = Kind::ShaftLevel;
         int32_t shaft = 0;
-        double price = 0.0;  // paid now
+        double price = 0.0;    // paid now
         double payback = 0.0;  // seconds to earn back the cost and what the other areas need to follow
         double score = 0.0;    // seconds to save it up from nothing, plus the payback
     };

@@ -1,13 +1,13 @@
 #include "core/controller/GameBehaviour.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "core/data/DataManager.h"
+#include <fmt/format.h>
+
 #include "core/controller/GameController.h"
+#include "core/data/DataManager.h"
 #include "core/data/assets/SpriteTags.h"
 #include "core/data/format/BigNumberFormatter.h"
 #include "core/data/format/DoubleChecks.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/data/Enums.h"
-#include "core/services/PurchaseMode.h"
 #include "core/data/tables/ItemsEntity.h"
+#include "core/services/PurchaseMode.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"

@@ -6,9 +6,9 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/format/DoubleChecks.h"
+#include "engine/device/SocialSdk.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
-#include "engine/device/SocialSdk.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"

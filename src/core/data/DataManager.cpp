@@ -1,14 +1,14 @@
 #include "core/data/DataManager.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/data/tables/DesignTableLoader.h"
 #include "engine/device/CloudStore.h"
 #include "engine/io/FileIo.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Resources.h"
-
-#include <cmath>
-#include <limits>
 
 namespace deadrock {
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "core/data/Enums.h"
-#include "core/data/save/SavegameData.h"
-#include "core/data/save/SettingData.h"
-#include "core/data/tables/DesignTables.h"
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +9,11 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/data/Enums.h"
+#include "core/data/save/SavegameData.h"
+#include "core/data/save/SettingData.h"
+#include "core/data/tables/DesignTables.h"
 
 namespace engine {
 class CloudStore;

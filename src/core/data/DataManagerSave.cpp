@@ -1,13 +1,12 @@
 // The hub's persistence: settings, the savegame's local and cloud copies, and the repair of a loaded game.
-#include "core/data/DataManager.h"
+#include <algorithm>
+#include <cmath>
 
+#include "core/data/DataManager.h"
 #include "core/data/save/StaticStringPair.h"
 #include "engine/device/CloudStore.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace deadrock {
 

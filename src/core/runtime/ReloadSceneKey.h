@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SDL_keycode.h>
-
 #include <functional>
 #include <utility>
+
+#include <SDL_keycode.h>
 
 #include "engine/scene/Component.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/services/PurchaseMode.h"
 #include "core/data/tables/ItemsEntity.h"
+#include "core/services/PurchaseMode.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

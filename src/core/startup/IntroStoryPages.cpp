@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "core/startup/LoadingScreen.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "core/startup/LoadingScreen.h"
 
 namespace deadrock {
 

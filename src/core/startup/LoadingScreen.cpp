@@ -1,9 +1,11 @@
 #include "core/startup/LoadingScreen.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "core/startup/IntroStoryPages.h"
 #include "engine/device/CloudStore.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
@@ -17,7 +19,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/style/GameTexts.h"
-#include "core/startup/IntroStoryPages.h"
 
 namespace deadrock {
 

@@ -1,8 +1,5 @@
 #include "engine/audio/MixerAudioBackend.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +9,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/audio/ClipLocator.h"
 #include "engine/audio/PitchResampler.h"

@@ -1,11 +1,11 @@
 #include "engine/device/NotificationServiceDesktop.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileIo.h"
 #include "engine/io/Log.h"

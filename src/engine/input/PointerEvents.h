@@ -11,13 +11,13 @@ class GameObject;
 // One pointer interaction as the event system hands it to a receiver. Positions are in screen pixels
 // (origin top left, y down), as the shell reports them.
 struct PointerEventData {
-    int pointerId = -1;          // -1 the mouse, otherwise a finger
-    Vec2 position;               // where the pointer is now
-    Vec2 pressPosition;          // where it went down
-    Vec2 delta;                  // movement since the last event
-    bool dragging = false;       // moved past the drag threshold since it went down
+    int pointerId = -1;                 // -1 the mouse, otherwise a finger
+    Vec2 position;                      // where the pointer is now
+    Vec2 pressPosition;                 // where it went down
+    Vec2 delta;                         // movement since the last event
+    bool dragging = false;              // moved past the drag threshold since it went down
     GameObject* pressTarget = nullptr;  // receiver of the down event (valid during the call only)
-    bool used = false;           // a receiver may mark the event as handled
+    bool used = false;                  // a receiver may mark the event as handled
 };
 
 // Receivers are components that implement any of these; the event system finds them on the object hit by

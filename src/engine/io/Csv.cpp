@@ -1,8 +1,8 @@
 #include "engine/io/Csv.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace engine {
 

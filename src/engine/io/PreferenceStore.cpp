@@ -1,9 +1,9 @@
 #include "engine/io/PreferenceStore.h"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
 #include <system_error>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileIo.h"
 #include "engine/io/Log.h"

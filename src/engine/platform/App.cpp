@@ -1,13 +1,13 @@
 #include "engine/platform/App.h"
 
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-#include <fmt/format.h>
-
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include "engine/Version.h"
 #include "engine/io/Log.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/platform/AppConfig.h"
 #include "engine/platform/AppHooks.h"

@@ -1,9 +1,9 @@
 #include "engine/platform/AppConfig.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace engine {
 

@@ -1,13 +1,12 @@
 #include "engine/platform/HeadlessScript.h"
 
-#include <fmt/format.h>
-
-#include <SDL_keyboard.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+
+#include <SDL_keyboard.h>
+#include <fmt/format.h>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL_scancode.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <SDL_scancode.h>
 
 namespace engine {
 

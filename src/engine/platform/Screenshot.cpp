@@ -1,11 +1,11 @@
 #include "engine/platform/Screenshot.h"
 
+#include <memory>
+#include <system_error>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
-
-#include <memory>
-#include <system_error>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/render/Camera2D.h"
-#include "engine/math/Color.h"
 #include "engine/math/Affine2D.h"
+#include "engine/math/Color.h"
 #include "engine/math/RectF.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/Camera2D.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <SDL_render.h>
-
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "engine/math/Color.h"
-#include "engine/render/FillMethod.h"
+#include <SDL_render.h>
+
 #include "engine/math/Affine2D.h"
-#include "engine/render/MeshBuffer.h"
+#include "engine/math/Color.h"
 #include "engine/math/RectF.h"
+#include "engine/render/FillMethod.h"
+#include "engine/render/MeshBuffer.h"
 #include "engine/render/SortKey.h"
 #include "engine/render/Sprite.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SDL_render.h>
-
 #include <span>
 #include <vector>
+
+#include <SDL_render.h>
 
 namespace engine {
 

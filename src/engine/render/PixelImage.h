@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SDL_pixels.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <SDL_pixels.h>
 
 namespace engine {
 

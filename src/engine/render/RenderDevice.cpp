@@ -1,9 +1,9 @@
 #include "engine/render/RenderDevice.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <system_error>
+
+#include <SDL_image.h>
 
 #include "engine/io/Log.h"
 #include "engine/render/SpriteGeometry.h"

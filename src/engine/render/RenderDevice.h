@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_render.h>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Color.h"
-#include "engine/render/FillMethod.h"
+#include <SDL_render.h>
+
 #include "engine/math/Affine2D.h"
+#include "engine/math/Color.h"
+#include "engine/math/RectF.h"
+#include "engine/render/FillMethod.h"
 #include "engine/render/MeshBuffer.h"
 #include "engine/render/PixelImage.h"
-#include "engine/math/RectF.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 

@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/math/Color.h"
-#include "engine/render/DrawList.h"
 #include "engine/math/Affine2D.h"
+#include "engine/math/Color.h"
 #include "engine/math/RectF.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SortKey.h"
 #include "engine/scene/Component.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/math/RectF.h"
-#include "engine/render/Texture.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/render/SpriteAtlas.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/io/Log.h"
 #include "engine/render/TextureCache.h"

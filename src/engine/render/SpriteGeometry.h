@@ -1,14 +1,14 @@
 #pragma once
 
-#include <SDL_pixels.h>
-
 #include <span>
 
-#include "engine/math/Color.h"
-#include "engine/render/FillMethod.h"
+#include <SDL_pixels.h>
+
 #include "engine/math/Affine2D.h"
-#include "engine/render/MeshBuffer.h"
+#include "engine/math/Color.h"
 #include "engine/math/RectF.h"
+#include "engine/render/FillMethod.h"
+#include "engine/render/MeshBuffer.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
-#include "engine/math/Vec2.h"
 #include "engine/tween/ColorTarget.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SDL_render.h>
-
 #include <memory>
 #include <string>
+
+#include <SDL_render.h>
 
 namespace engine {
 

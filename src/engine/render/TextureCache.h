@@ -1,11 +1,11 @@
 #pragma once
 
-#include <SDL_render.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include <SDL_render.h>
 
 #include "engine/render/Texture.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Color.h"
 #include "engine/math/Affine2D.h"
+#include "engine/math/Color.h"
 #include "engine/math/RectF.h"
 #include "engine/render/SortKey.h"
 #include "engine/render/Texture.h"

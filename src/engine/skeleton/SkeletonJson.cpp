@@ -1,11 +1,11 @@
 #include "engine/skeleton/SkeletonJson.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/io/FileIo.h"
 #include "engine/io/Log.h"

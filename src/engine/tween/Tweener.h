@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Object.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/ColorTarget.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Sequence.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/input/PointerEvents.h"
-#include "engine/platform/AppHooks.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/AppHooks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

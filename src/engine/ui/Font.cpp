@@ -1,9 +1,9 @@
 #include "engine/ui/Font.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <SDL_ttf.h>
 
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"

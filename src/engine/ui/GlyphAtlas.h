@@ -1,11 +1,11 @@
 #pragma once
 
-#include <SDL_render.h>
-#include <SDL_ttf.h>
-
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL_render.h>
+#include <SDL_ttf.h>
 
 #include "engine/math/RectF.h"
 #include "engine/render/Texture.h"

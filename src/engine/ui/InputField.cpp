@@ -1,8 +1,8 @@
 #include "engine/ui/InputField.h"
 
-#include <SDL_keyboard.h>
-
 #include <algorithm>
+
+#include <SDL_keyboard.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL_render.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <SDL_render.h>
 
 #include "engine/math/Color.h"
 #include "engine/math/RectF.h"

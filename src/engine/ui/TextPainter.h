@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/math/Affine2D.h"
+#include "engine/math/Color.h"
 #include "engine/math/RectF.h"
 #include "engine/render/SortKey.h"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/input/PointerEvents.h"
-#include "engine/platform/AppHooks.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/AppHooks.h"
 
 namespace engine {
 

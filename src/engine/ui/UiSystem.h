@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
-#include "engine/math/Vec2.h"
 
 namespace engine {
 

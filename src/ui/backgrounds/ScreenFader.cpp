@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/DrawList.h"
 #include "engine/math/Affine2D.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Handle.h"

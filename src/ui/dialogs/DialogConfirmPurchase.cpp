@@ -8,9 +8,9 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/DialogTemplates.h"
-#include "ui/widgets/GameButton.h"
 #include "ui/style/GameTexts.h"
 #include "ui/style/IconCatalog.h"
+#include "ui/widgets/GameButton.h"
 
 namespace deadrock {
 

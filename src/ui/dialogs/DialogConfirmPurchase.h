@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/services/PurchaseMode.h"
 #include "core/data/tables/ItemsEntity.h"
+#include "core/services/PurchaseMode.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"

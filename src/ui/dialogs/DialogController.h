@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/Enums.h"
 #include "core/controller/GameBehaviour.h"
+#include "core/data/Enums.h"
 #include "core/services/IDialogService.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
 
 namespace deadrock {
 

@@ -1,7 +1,8 @@
 #include "ui/effects/SpriteFlipbook.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"

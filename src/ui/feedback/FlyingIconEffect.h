@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/data/Enums.h"
 #include "core/controller/GameBehaviour.h"
+#include "core/data/Enums.h"
 #include "core/services/FlyingIconKind.h"
 #include "core/services/IFlyingIconService.h"
 #include "engine/math/Vec2.h"

@@ -1,9 +1,9 @@
 #include "ui/feedback/ReceiveEffect.h"
 
-#include <fmt/format.h>
-
 #include <iterator>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/controller/GameController.h"
 #include "core/data/assets/SpriteTags.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/dialogs/DialogTemplates.h"
-#include "ui/widgets/GameButton.h"
 #include "ui/style/IconCatalog.h"
+#include "ui/widgets/GameButton.h"
 
 namespace deadrock {
 

@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "core/data/Enums.h"
 #include "core/controller/GameBehaviour.h"
+#include "core/data/Enums.h"
 #include "core/data/tables/ItemsEntity.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "engine/math/Vector3.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/CurrencyLabel.h"
 #include "ui/feedback/FlyingIconEffect.h"
+#include "ui/widgets/CurrencyLabel.h"
 
 namespace engine {
 class World;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/data/DataManager.h"
 #include "core/controller/GameController.h"
+#include "core/data/DataManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"

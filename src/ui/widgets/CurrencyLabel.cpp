@@ -1,8 +1,8 @@
 #include "ui/widgets/CurrencyLabel.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/data/assets/SpriteTags.h"
 #include "core/data/format/BigNumberFormatter.h"

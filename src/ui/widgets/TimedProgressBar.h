@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/SpriteRenderer.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

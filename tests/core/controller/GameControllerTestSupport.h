@@ -3,9 +3,6 @@
 // A controller in an "Init" scene over small design tables, with recording doubles of its services and
 // of the mine scene's controller, a fake clock and a scripted random source.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "core/data/DataManager.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include "core/controller/GameController.h"
+#include "core/data/DataManager.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/World.h"

@@ -1,14 +1,12 @@
 // The data hub: lookups over the design tables and the wallet accessors.
-#include "core/data/save/SavegameTestSupport.h"
-
-#include "engine/io/FileIo.h"
-
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <limits>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/data/save/SavegameTestSupport.h"
+#include "engine/io/FileIo.h"
 
 namespace deadrock {
 namespace {

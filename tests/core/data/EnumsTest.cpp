@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/data/Enums.h"
+
+#include <gtest/gtest.h>
 
 namespace deadrock {
 namespace {

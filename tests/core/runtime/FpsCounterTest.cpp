@@ -1,15 +1,16 @@
 // The frame-time label: smoothing, text, placement, and drawing over the frame.
-#include <gtest/gtest.h>
+#include "core/runtime/FpsCounter.h"
 
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
-#include "core/runtime/FpsCounter.h"
 
 namespace deadrock {
 namespace {

@@ -1,18 +1,18 @@
 // The small runtime components: the scene-reload key, the diagnostic logger and the worker-thread
 // start task.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/io/Log.h"
-#include "engine/scene/World.h"
+#include <gtest/gtest.h>
+
 #include "core/runtime/AsyncStartStub.h"
 #include "core/runtime/PrimeDigitLogger.h"
 #include "core/runtime/ReloadSceneKey.h"
+#include "engine/io/Log.h"
+#include "engine/scene/World.h"
 
 namespace deadrock {
 namespace {

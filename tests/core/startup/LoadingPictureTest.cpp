@@ -1,11 +1,12 @@
 // The loading screen as the player sees it at the reference size, a few seconds in. The picture is
 // written to the build folder (loading_screen.png) for a look; the checks read its pixels.
-#include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "core/startup/LoadingScreen.h"
 #include "engine/device/FakeCloudStore.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Resources.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "core/startup/LoadingScreen.h"
 
 namespace deadrock {
 namespace {

@@ -1,12 +1,15 @@
 // The loading screen's road into the game under a fixed 60 fps clock: when "Init" and "Mine" load with
 // the cloud copy present, late or missing, on the first run with the intro story and on later runs; the
 // story's pages and the "FirstPlay" key; the screen fader and the scrolling background.
-#include <gtest/gtest.h>
+#include "core/startup/LoadingScreen.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/startup/IntroStoryPages.h"
 #include "engine/device/FakeCloudStore.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,8 +17,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "core/startup/IntroStoryPages.h"
-#include "core/startup/LoadingScreen.h"
 #include "ui/backgrounds/ScreenFader.h"
 #include "ui/backgrounds/ScrollingBackground.h"
 

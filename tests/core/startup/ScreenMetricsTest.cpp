@@ -1,13 +1,14 @@
 // Screen metrics before and after they are fitted to a device's screen.
-#include <gtest/gtest.h>
+#include "core/data/ScreenMetrics.h"
 
 #include <string>
 #include <vector>
 
-#include "core/data/ScreenMetrics.h"
+#include <gtest/gtest.h>
+
+#include "core/startup/ScreenMetricsSetup.h"
 #include "engine/io/Log.h"
 #include "engine/scene/World.h"
-#include "core/startup/ScreenMetricsSetup.h"
 
 namespace deadrock {
 namespace {

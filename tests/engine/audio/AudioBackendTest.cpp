@@ -1,12 +1,12 @@
-#include <SDL.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioBackend.h"

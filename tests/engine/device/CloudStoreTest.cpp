@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/io/IoTestSupport.h"
 #include "engine/device/FakeCloudStore.h"
-#include "engine/io/FileIo.h"
 #include "engine/device/FolderCloudStore.h"
+#include "engine/io/FileIo.h"
+#include "engine/io/IoTestSupport.h"
 
 namespace engine {
 namespace {

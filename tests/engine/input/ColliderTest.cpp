@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/render/WorldTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/CircleCollider2D.h"
 #include "engine/input/Physics2D.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/WorldTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/io/IoTestSupport.h"
 #include "engine/io/FileIo.h"
+#include "engine/io/IoTestSupport.h"
 
 namespace engine {
 namespace {

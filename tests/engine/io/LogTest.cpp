@@ -1,7 +1,8 @@
+#include "engine/io/Log.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/io/IoTestSupport.h"
-#include "engine/io/Log.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
+#include "engine/io/PreferenceStore.h"
 
 #include <limits>
 
-#include "engine/io/IoTestSupport.h"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/io/FileIo.h"
-#include "engine/io/PreferenceStore.h"
+#include "engine/io/IoTestSupport.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,9 @@
+#include "engine/io/Resources.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/io/IoTestSupport.h"
 #include "engine/io/FileIo.h"
-#include "engine/io/Resources.h"
+#include "engine/io/IoTestSupport.h"
 
 namespace engine {
 namespace {

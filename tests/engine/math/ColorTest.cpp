@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/math/Color.h"
 
 #include <optional>
 #include <string_view>
 
-#include "engine/math/Color.h"
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/platform/AppConfig.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/AppConfig.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include <SDL.h>
-#include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tools/atlas/ShelfPacker.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/render/SpriteAtlas.h"
+#include "tools/atlas/ShelfPacker.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
-#include <gtest/gtest.h>
+#include "engine/render/DrawList.h"
 
 #include <vector>
 
-#include "engine/render/RenderTestSupport.h"
-#include "engine/render/DrawList.h"
+#include <gtest/gtest.h>
+
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTestSupport.h"
 
 namespace {
 
+using engine::Affine2D;
 using engine::Color;
 using engine::DrawList;
-using engine::Affine2D;
 using engine::RectF;
 using engine::RenderDevice;
 using engine::SortingGroupKey;

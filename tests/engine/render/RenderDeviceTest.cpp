@@ -1,25 +1,26 @@
-#include <SDL.h>
-#include <SDL_image.h>
-#include <gtest/gtest.h>
+#include "engine/render/RenderDevice.h"
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <vector>
 
-#include "engine/render/RenderTestSupport.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Affine2D.h"
-#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 
 namespace {
 
+using engine::Affine2D;
 using engine::Color;
 using engine::FillMethod;
 using engine::FillOrigin;
-using engine::Affine2D;
 using engine::RectF;
 using engine::RenderDevice;
 using engine::Sprite;

@@ -1,12 +1,12 @@
-#include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/RenderTestSupport.h"
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteSheets.h"
 

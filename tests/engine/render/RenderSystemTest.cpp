@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/SkeletonTestSupport.h"
-#include "engine/render/WorldTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/WorldTestSupport.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonTestSupport.h"
 
 namespace {
 

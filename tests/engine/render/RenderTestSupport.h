@@ -1,12 +1,12 @@
 #pragma once
 
-#include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/math/Color.h"
 #include "engine/render/PixelImage.h"

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/render/SpriteRenderer.h"
 
 #include <array>
 #include <limits>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/render/WorldTestSupport.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <vector>
 
-#include "engine/render/WorldTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/render/CameraComponent.h"
+#include "engine/render/WorldTestSupport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
-#include "engine/render/WorldTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/WorldTestSupport.h"
 
 namespace {
 

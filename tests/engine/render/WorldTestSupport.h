@@ -1,17 +1,17 @@
 #pragma once
 
-#include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderTestSupport.h"
+#include <SDL.h>
+#include <gtest/gtest.h>
+
 #include "engine/io/Resources.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/scene/CallbackList.h"
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "engine/scene/SceneTestSupport.h"
-#include "engine/scene/CallbackList.h"
 
 using engine::CallbackList;
 using engine::CallbackToken;

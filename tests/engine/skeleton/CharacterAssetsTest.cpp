@@ -1,17 +1,17 @@
 // The shipped characters: every name the game plays exists, every part image is packaged, and key poses
 // look the way the game relies on (the pick strikes forward at its event, the bag comes and goes, skins
 // read apart, richer rock looks show more).
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/io/Resources.h"
 #include "engine/skeleton/CharacterCatalog.h"
 #include "engine/skeleton/CharacterStage.h"
-#include "engine/io/Resources.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace {

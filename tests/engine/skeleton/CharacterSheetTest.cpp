@@ -3,8 +3,6 @@
 // One file per character and animation: a row per skin, six frames across the animation's length and,
 // after them, a frame at each event. Characters are drawn at the reference size (100 px per unit).
 // DEADROCK_CHARACTER_SHEET=<part of a name> limits the run to matching characters.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/CharacterCatalog.h"
-#include "engine/skeleton/CharacterStage.h"
+#include <gtest/gtest.h>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/skeleton/CharacterCatalog.h"
+#include "engine/skeleton/CharacterStage.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include <SDL.h>
+
 #include "engine/io/Resources.h"
-#include "engine/math/Color.h"
-#include "engine/render/DrawList.h"
 #include "engine/math/Affine2D.h"
-#include "engine/render/PixelImage.h"
+#include "engine/math/Color.h"
 #include "engine/math/RectF.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/SkeletonTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonTestSupport.h"
 
 namespace {
 

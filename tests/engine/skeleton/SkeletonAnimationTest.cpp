@@ -1,26 +1,27 @@
-#include <gtest/gtest.h>
+#include "engine/skeleton/SkeletonAnimation.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderTestSupport.h"
-#include "engine/skeleton/SkeletonTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/SkeletonTestSupport.h"
 #include "engine/tween/Tweener.h"
 
 namespace {
 
+using engine::Affine2D;
 using engine::Color;
 using engine::GameObject;
-using engine::Affine2D;
 using engine::SkeletonAnimation;
 using engine::SkeletonDrawSpace;
 using engine::World;

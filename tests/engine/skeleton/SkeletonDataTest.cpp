@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/SkeletonTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonClip.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/skeleton/SkeletonMesh.h"
+#include "engine/skeleton/SkeletonTestSupport.h"
 
 namespace {
 

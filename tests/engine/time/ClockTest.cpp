@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/time/Clock.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 
-#include "engine/time/Clock.h"
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/time/Random.h"
 
 #include <cmath>
 #include <limits>
 
-#include "engine/time/Random.h"
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/time/Time.h"
 
 #include <cmath>
 #include <limits>
 
-#include "engine/time/Time.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/ui/Button.h"
 
 #include <vector>
 
-#include "engine/ui/UiTestSupport.h"
-#include "engine/ui/Button.h"
+#include <gtest/gtest.h>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTestSupport.h"
 
 namespace {
 

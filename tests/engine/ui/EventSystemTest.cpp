@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "engine/ui/UiTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTestSupport.h"
 
 namespace {
 

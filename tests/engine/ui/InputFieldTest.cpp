@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/ui/InputField.h"
 
 #include <string>
 #include <vector>
 
-#include "engine/ui/UiTestSupport.h"
-#include "engine/ui/InputField.h"
+#include <gtest/gtest.h>
+
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "engine/ui/UiTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiTestSupport.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {

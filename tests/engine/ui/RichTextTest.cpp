@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/ui/RichText.h"
 
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "engine/render/SdlColor.h"
-#include "engine/ui/RichText.h"
 
 namespace {
 

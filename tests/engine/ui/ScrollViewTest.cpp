@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
 
-#include "engine/ui/UiTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -1,19 +1,20 @@
-#include <SDL_image.h>
-#include <gtest/gtest.h>
+#include "engine/ui/TextLayout.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderTestSupport.h"
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
 #include "engine/io/Resources.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextBlock.h"
-#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextPainter.h"
 
 namespace {

@@ -1,7 +1,3 @@
-#include <SDL_image.h>
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -10,11 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ui/UiTestSupport.h"
-#include "support/GoldenPicture.h"
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 #include "engine/io/Resources.h"
-#include "engine/render/SdlColor.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SdlColor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -24,7 +22,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiTestSupport.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/GoldenPicture.h"
 
 namespace {
 

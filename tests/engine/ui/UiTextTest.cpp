@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 
-#include "engine/ui/UiTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/io/Resources.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiTestSupport.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The looping image scroller: a vertical pair laps without a gap, the pairs stay put with the default
 // flag, and the drifting images restart their drift on their own period.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -2,10 +2,10 @@
 // and the drawing order.
 #include <gtest/gtest.h>
 
-#include "ui/dialogs/DialogTestSupport.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/dialogs/DialogContentBox.h"
 #include "ui/dialogs/DialogFrame.h"
+#include "ui/dialogs/DialogTestSupport.h"
 
 namespace deadrock::dialogtest {
 namespace {

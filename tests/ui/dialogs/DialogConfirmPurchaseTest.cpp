@@ -1,12 +1,13 @@
 // The confirm-purchase dialog: what each kind of purchase shows, the plain question, and the payment
 // running only after OK, once, and only while the gems still cover it.
+#include "ui/dialogs/DialogConfirmPurchase.h"
+
 #include <gtest/gtest.h>
 
-#include "ui/dialogs/DialogTestSupport.h"
 #include "core/data/assets/SpriteTags.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/dialogs/DialogConfirmPurchase.h"
 #include "ui/dialogs/DialogFrame.h"
+#include "ui/dialogs/DialogTestSupport.h"
 #include "ui/widgets/GameButton.h"
 
 namespace deadrock::dialogtest {

@@ -1,11 +1,11 @@
 // The dialog registry: one instance per dialog and per area, creation from templates, the preload and
 // the operations over all open dialogs.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
-#include "ui/dialogs/DialogTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "ui/dialogs/DialogConfirmPurchase.h"
+#include "ui/dialogs/DialogTestSupport.h"
 
 namespace deadrock::dialogtest {
 namespace {

@@ -1,24 +1,24 @@
 // Every dialog template the game registers carries what the dialog base and the registry rely on, and
 // the confirm dialog draws as its golden picture.
-#include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
-#include "support/PictureStage.h"
-#include "support/GoldenPicture.h"
-#include "ui/dialogs/DialogTestSupport.h"
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
 #include "engine/io/Resources.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
+#include "support/GoldenPicture.h"
+#include "support/PictureStage.h"
 #include "ui/dialogs/DialogConfirmPurchase.h"
 #include "ui/dialogs/DialogContentBox.h"
 #include "ui/dialogs/DialogFrame.h"
+#include "ui/dialogs/DialogTestSupport.h"
 #include "ui/widgets/GameButton.h"
 
 namespace deadrock::dialogtest {

@@ -4,15 +4,15 @@
 // recording sound service as its children, over the small test tables, and probe dialogs whose
 // templates a test registers as it needs them.
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/data/DataManager.h"
+#include <gtest/gtest.h>
+
 #include "core/controller/GameController.h"
+#include "core/data/DataManager.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/World.h"

@@ -1,8 +1,8 @@
 // The shine on a child button: made from its template once per button, drawn as a 300-unit band of
 // white at 80 % opacity.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ui/widgets/ButtonTestSupport.h"
 #include "ui/widgets/FlashHighlightButton.h"

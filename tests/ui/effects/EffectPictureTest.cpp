@@ -1,12 +1,11 @@
 // A few effects drawn by the software renderer: a shine half way across a button (and clipped to it), a
 // sparkle at full size and a shine over a scene sprite.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <filesystem>
 #include <memory>
 
-#include "ui/effects/EffectTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/io/Resources.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/PixelImage.h"
@@ -16,6 +15,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/UiRenderer.h"
 #include "ui/effects/ButtonFlashEffect.h"
+#include "ui/effects/EffectTestSupport.h"
 #include "ui/effects/SpriteFlashEffect.h"
 #include "ui/effects/UiSparkle.h"
 

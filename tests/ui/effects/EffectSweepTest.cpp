@@ -1,10 +1,9 @@
 // The shine sweeps over buttons and scene sprites: sizes, the path of the band, its timing at several
 // frame rates, the clip, and the shine a flash-highlight button asks for.
-#include <gtest/gtest.h>
-
 #include <memory>
 
-#include "ui/effects/EffectTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/io/Resources.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -15,9 +14,10 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/RectMask.h"
 #include "ui/effects/ButtonFlashEffect.h"
+#include "ui/effects/EffectTestSupport.h"
+#include "ui/effects/SpriteFlashEffect.h"
 #include "ui/widgets/FlashHighlightButton.h"
 #include "ui/widgets/GameButton.h"
-#include "ui/effects/SpriteFlashEffect.h"
 
 namespace deadrock::effecttest {
 namespace {

@@ -2,9 +2,9 @@
 // The button fixture with a fixed random source and the effect templates registered.
 #include <algorithm>
 
-#include "ui/widgets/ButtonTestSupport.h"
 #include "engine/time/Random.h"
 #include "ui/effects/EffectTemplates.h"
+#include "ui/widgets/ButtonTestSupport.h"
 
 namespace deadrock::effecttest {
 

@@ -2,10 +2,10 @@
 // draws, where they are along their cycle, and that a different frame rate does not change them.
 #include <gtest/gtest.h>
 
-#include "ui/effects/EffectTestSupport.h"
 #include "engine/render/SpriteRenderer.h"
 #include "ui/effects/ConstantSpinner.h"
 #include "ui/effects/DriftingImage.h"
+#include "ui/effects/EffectTestSupport.h"
 #include "ui/effects/LoopingScrollSprite.h"
 #include "ui/effects/RandomGlowBlink.h"
 #include "ui/effects/RandomPulseImage.h"

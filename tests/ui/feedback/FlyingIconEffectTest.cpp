@@ -1,12 +1,12 @@
 // Flying reward icons: which counter they fly to, how many fly, where they start and where they land.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "ui/feedback/ReceiveEffectTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "core/controller/GameBehaviour.h"
+#include "ui/feedback/ReceiveEffectTestSupport.h"
 
 namespace deadrock {
 namespace {

@@ -1,18 +1,18 @@
 // The reward popup: its timings and close button, what each kind of reward shows, the chain of popups of
 // a reward bundle, and the picture of a popup at the reference size.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/feedback/ReceiveEffectTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "core/controller/GameBehaviour.h"
 #include "core/data/assets/SpriteTags.h"
 #include "core/data/format/BigNumberFormatter.h"
-#include "ui/widgets/GameButton.h"
+#include "ui/feedback/ReceiveEffectTestSupport.h"
 #include "ui/style/IconCatalog.h"
+#include "ui/widgets/GameButton.h"
 
 namespace deadrock {
 namespace {

@@ -4,10 +4,6 @@
 // toast) over the small test tables, with a recording sound service, a scripted random source, a HUD
 // canvas for counters and an event system, stepped at 60 fps.
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -15,9 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "support/GoldenPicture.h"
-#include "core/data/DataManager.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
 #include "core/controller/GameController.h"
+#include "core/data/DataManager.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Resources.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "support/GoldenPicture.h"
 #include "ui/feedback/FlyingIconEffect.h"
 #include "ui/feedback/ReceiveEffect.h"
 #include "ui/feedback/ReceiveEffectService.h"

@@ -1,14 +1,14 @@
 // The toast banner: how long a message stands, how a new message replaces the shown one, its sound,
 // the wallet's refusals reaching it, and its picture at the reference size.
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/feedback/ReceiveEffectTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "core/controller/GameBehaviour.h"
 #include "core/data/assets/SpriteTags.h"
+#include "ui/feedback/ReceiveEffectTestSupport.h"
 
 namespace deadrock {
 namespace {

@@ -2,14 +2,13 @@
 // rows follow the settings once the dialog has been shown; notifications switched off are cancelled; the
 // statistics and game-services rows; and the dialog's picture.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
-#include "ui/settings/SettingsTestSupport.h"
 #include "support/GoldenPicture.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/settings/DialogSetting.h"
 #include "ui/settings/DialogStatistics.h"
+#include "ui/settings/SettingsTestSupport.h"
 
 namespace deadrock::settingstest {
 namespace {

@@ -1,12 +1,13 @@
 // The statistics dialog: the counted figures of a mine, every text for a small savegame, the continent
 // blocks following the unlocks while it is open, and the dialog's picture.
+#include "ui/settings/DialogStatistics.h"
+
 #include <gtest/gtest.h>
 
-#include "ui/settings/SettingsTestSupport.h"
 #include "core/data/assets/SpriteTags.h"
 #include "support/GoldenPicture.h"
 #include "ui/dialogs/DialogFrame.h"
-#include "ui/settings/DialogStatistics.h"
+#include "ui/settings/SettingsTestSupport.h"
 
 namespace deadrock::settingstest {
 namespace {

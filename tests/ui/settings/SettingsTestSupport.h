@@ -5,17 +5,14 @@
 // test tables in which the tables the statistics read carry distinct figures. The savegame can be set up
 // before the controller builds its mine models.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
-#include "support/PictureStage.h"
-#include "ui/dialogs/DialogTestSupport.h"
 #include "core/services/INotificationScheduler.h"
 #include "engine/io/FileIo.h"
 #include "engine/io/Resources.h"
@@ -25,6 +22,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
+#include "support/PictureStage.h"
+#include "ui/dialogs/DialogTestSupport.h"
 
 namespace deadrock::settingstest {
 

@@ -1,11 +1,13 @@
 // The sound service: effects and music through the recording backend, the settings, the click debounce
 // and the pitch variation.
-#include <gtest/gtest.h>
+#include "ui/sound/SoundManager.h"
 
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/data/DataManager.h"
 #include "engine/audio/Audio.h"
@@ -15,7 +17,6 @@
 #include "engine/scene/World.h"
 #include "engine/time/Random.h"
 #include "ui/sound/RandomPitch.h"
-#include "ui/sound/SoundManager.h"
 
 namespace deadrock {
 namespace {

@@ -1,7 +1,8 @@
+#include "ui/style/ColorPalette.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/SdlColor.h"
-#include "ui/style/ColorPalette.h"
 
 namespace deadrock {
 namespace {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <fmt/format.h>
+#include "ui/style/GameTexts.h"
 
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 #include "core/data/assets/SpriteTags.h"
-#include "ui/style/GameTexts.h"
 
 namespace deadrock {
 namespace {

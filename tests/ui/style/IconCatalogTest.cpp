@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "ui/style/IconCatalog.h"
 
 #include <climits>
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/data/Enums.h"
-#include "ui/style/IconCatalog.h"
 
 namespace deadrock {
 namespace {

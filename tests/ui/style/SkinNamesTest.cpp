@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/data/assets/ThemePaths.h"
 #include "ui/style/SkeletonSkinNames.h"

@@ -1,9 +1,9 @@
 // The turning glow of the side buttons: the same turn per second at any frame rate, also while the
 // game's time is frozen, and nothing without a glow.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ui/widgets/ButtonTestSupport.h"
 #include "ui/widgets/RotatingGlowButton.h"

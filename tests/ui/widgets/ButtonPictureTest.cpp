@@ -1,19 +1,19 @@
 // The buttons and the timed bar as the player sees them, drawn off-screen at the reference size. The
 // picture is written to the build folder (buttons_picture.png) for a look; the checks read its pixels.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "ui/widgets/ButtonTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/io/Resources.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "ui/widgets/ButtonTestSupport.h"
 #include "ui/widgets/GameButton.h"
 #include "ui/widgets/RotatingGlowButton.h"
 #include "ui/widgets/TimedProgressBar.h"

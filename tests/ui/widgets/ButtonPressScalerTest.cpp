@@ -1,12 +1,13 @@
 // The press-and-bounce effect: gated by a button's interactable state, shrinking on press, springing
 // back with an overshoot on release or when the pointer leaves.
-#include <gtest/gtest.h>
+#include "ui/widgets/ButtonPressScaler.h"
 
 #include <algorithm>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ui/widgets/ButtonTestSupport.h"
-#include "ui/widgets/ButtonPressScaler.h"
 #include "ui/widgets/GameButton.h"
 
 namespace deadrock::buttontest {

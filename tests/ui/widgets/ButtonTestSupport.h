@@ -4,13 +4,13 @@
 // real sound service on a recording audio backend, a screen canvas with an event system, a main camera
 // for world taps, all stepped at a chosen frame rate.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
-#include "core/data/DataManager.h"
+#include <gtest/gtest.h>
+
 #include "core/controller/GameController.h"
+#include "core/data/DataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/io/Log.h"

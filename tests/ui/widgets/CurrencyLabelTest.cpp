@@ -1,15 +1,16 @@
 // The amount label: the line it writes, its arithmetic, its visibility, its colours and its float-away.
-#include <gtest/gtest.h>
+#include "ui/widgets/CurrencyLabel.h"
 
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/data/assets/SpriteTags.h"
 #include "engine/io/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/CurrencyLabel.h"
 
 namespace deadrock {
 namespace {

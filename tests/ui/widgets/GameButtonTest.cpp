@@ -1,14 +1,15 @@
 // The screen button: which action a click runs, when the click is heard, the disabled look, the label
 // and the press look.
-#include <gtest/gtest.h>
+#include "ui/widgets/GameButton.h"
 
 #include <string>
 #include <vector>
 
-#include "ui/widgets/ButtonTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/ui/Text.h"
 #include "ui/style/ColorPalette.h"
-#include "ui/widgets/GameButton.h"
+#include "ui/widgets/ButtonTestSupport.h"
 
 namespace deadrock::buttontest {
 namespace {

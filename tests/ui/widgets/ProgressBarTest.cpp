@@ -1,11 +1,11 @@
 // The timed bar of the transporters and the elevator: fills over real time from empty to full, then
 // hides; short fills are ignored; a new fill restarts it; its full size is taken once.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/Log.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,13 +1,14 @@
 // The interface helpers: HTML colours, the affordable and selected text colours, and whether the
 // pointer is over the interface.
-#include <gtest/gtest.h>
+#include "ui/widgets/UIHelpers.h"
 
 #include <string>
 #include <vector>
 
-#include "ui/widgets/ButtonTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/ui/Text.h"
-#include "ui/widgets/UIHelpers.h"
+#include "ui/widgets/ButtonTestSupport.h"
 
 namespace deadrock::buttontest {
 namespace {

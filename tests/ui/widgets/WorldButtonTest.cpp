@@ -1,16 +1,17 @@
 // The scene-object button: a tap counts only when press and release both happen on the object and off
 // the interface; sliding off or a drag taken by something else cancels it; the object swells while
 // pressed and settles back to 1.
-#include <gtest/gtest.h>
+#include "ui/widgets/WorldButton.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "ui/widgets/ButtonTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/input/BoxCollider2D.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/WorldButton.h"
+#include "ui/widgets/ButtonTestSupport.h"
 
 namespace deadrock::buttontest {
 namespace {

@@ -1,11 +1,11 @@
 #include "core/data/format/BigNumberFormatter.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+
+#include <fmt/format.h>
 
 namespace deadrock {
 

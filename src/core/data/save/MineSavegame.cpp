@@ -1,10 +1,10 @@
 #include "core/data/save/MineSavegame.h"
 
-#include "core/data/save/SaveJson.h"
-#include "engine/time/Clock.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "core/data/save/SaveJson.h"
+#include "engine/time/Clock.h"
 
 namespace deadrock {
 

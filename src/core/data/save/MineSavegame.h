@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/data/save/ManagerSavegame.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <map>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/save/ManagerSavegame.h"
 
 namespace deadrock {
 

@@ -1,12 +1,12 @@
 #include "core/data/save/SaveJson.h"
 
-#include "engine/io/Log.h"
-
-#include <fmt/format.h>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/io/Log.h"
 
 namespace deadrock::savejson {
 

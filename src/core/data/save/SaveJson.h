@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -9,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 // Tolerant reading and safe writing of the stored documents. Reading never throws: a missing member
 // keeps the caller's default, a null number reads as the default, and a member of the wrong type keeps

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "core/data/Enums.h"
-#include "core/data/save/CollectibleSavegame.h"
-#include "core/data/save/ExpeditionSavegame.h"
-#include "core/data/save/MineSavegame.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/Enums.h"
+#include "core/data/save/CollectibleSavegame.h"
+#include "core/data/save/ExpeditionSavegame.h"
+#include "core/data/save/MineSavegame.h"
 
 namespace deadrock {
 

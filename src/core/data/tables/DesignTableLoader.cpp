@@ -1,8 +1,9 @@
 #include "core/data/tables/DesignTableLoader.h"
 
+#include <type_traits>
+
 #include <fmt/format.h>
 
-#include <type_traits>
 #include "core/data/tables/TableParser.h"
 #include "engine/io/Resources.h"
 

@@ -1,9 +1,9 @@
 #include "core/data/tables/ItemsEntity.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "core/data/assets/ThemePaths.h"
 #include "core/data/format/BigNumberFormatter.h"

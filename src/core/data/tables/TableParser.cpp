@@ -1,7 +1,5 @@
 #include "core/data/tables/TableParser.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,6 +9,8 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/data/tables/DesignTables.h"
 

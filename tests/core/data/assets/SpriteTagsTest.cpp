@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
+#include "core/data/assets/SpriteTags.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/data/assets/SpriteTags.h"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace deadrock {
 namespace {

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "core/data/assets/ThemePaths.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "core/data/assets/ThemePaths.h"
+#include <gtest/gtest.h>
 
 namespace deadrock {
 namespace {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "core/data/format/BigNumberFormatter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data/format/BigNumberFormatter.h"
+#include <gtest/gtest.h>
 
 namespace deadrock {
 namespace {

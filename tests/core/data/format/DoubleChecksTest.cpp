@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "core/data/format/DoubleChecks.h"
 
 #include <cmath>
 #include <limits>
 
-#include "core/data/format/DoubleChecks.h"
+#include <gtest/gtest.h>
 
 namespace deadrock {
 namespace {

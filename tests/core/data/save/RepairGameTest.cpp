@@ -1,11 +1,10 @@
 // The repair of a loaded savegame against the design tables (tests/data/save_tables).
-#include "core/data/save/SavegameTestSupport.h"
-
-#include "core/data/save/StaticStringPair.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "core/data/save/SavegameTestSupport.h"
+#include "core/data/save/StaticStringPair.h"
 
 namespace deadrock {
 namespace {

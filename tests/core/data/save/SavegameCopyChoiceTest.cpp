@@ -1,9 +1,8 @@
 // Which copy of the savegame the game plays on, and what happens to the other one.
-#include "core/data/save/SavegameTestSupport.h"
-
-#include "core/data/save/StaticStringPair.h"
-
 #include <gtest/gtest.h>
+
+#include "core/data/save/SavegameTestSupport.h"
+#include "core/data/save/StaticStringPair.h"
 
 namespace deadrock {
 namespace {

@@ -1,14 +1,13 @@
 // The stored document: names, order, tolerant reading and the late-game round trip.
-#include "core/data/save/SavegameTestSupport.h"
-
-#include "core/data/save/SavegameData.h"
-#include "engine/io/FileIo.h"
-#include "engine/time/Clock.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "core/data/save/SavegameData.h"
+#include "core/data/save/SavegameTestSupport.h"
+#include "engine/io/FileIo.h"
+#include "engine/time/Clock.h"
 
 namespace deadrock {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/data/DataManager.h"
 #include "engine/device/FakeCloudStore.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace deadrock::testing {
 

@@ -1,9 +1,8 @@
 // The player's switches: stored form, change event and listeners.
-#include "core/data/save/SavegameTestSupport.h"
-
-#include "core/data/save/StaticStringPair.h"
-
 #include <gtest/gtest.h>
+
+#include "core/data/save/SavegameTestSupport.h"
+#include "core/data/save/StaticStringPair.h"
 
 namespace deadrock {
 namespace {

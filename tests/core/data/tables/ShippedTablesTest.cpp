@@ -1,7 +1,5 @@
 // Validates the design tables shipped in data/: the layout every loader relies on, complete keys, sane
 // numbers, and that the committed files are exactly what the generator produces.
-#include <gtest/gtest.h>
-
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -11,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/balance/BalanceTables.h"
+#include <gtest/gtest.h>
+
 #include "engine/io/Csv.h"
+#include "tools/balance/BalanceTables.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <type_traits>
+
+#include <gtest/gtest.h>
 
 #include "core/data/tables/DesignTableLoader.h"
 #include "core/data/tables/DesignTables.h"
