@@ -14,7 +14,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // 1,000 objects, each with an endless back-and-forth move; one frame of tween stepping.
 void BM_StepThousandMoveTweens(benchmark::State& state) {
     engine::World world;
-    engine::Tweener& tweens = engine::Tweener::Of(world);
+    engine::Tweener& tweens = world.System<engine::Tweener>();
     for (int i = 0; i < kTweens; ++i) {
         engine::GameObject& object = world.CreateObject("Mover");
         object.GetTransform().SetLocalPosition(
@@ -33,7 +33,7 @@ BENCHMARK(BM_StepThousandMoveTweens)->Unit(benchmark::kMicrosecond);
 // The same inside whole frames of the world (its other work is near nothing here).
 void BM_TickWorldWithThousandMoveTweens(benchmark::State& state) {
     engine::World world;
-    engine::Tweener& tweens = engine::Tweener::Of(world);
+    engine::Tweener& tweens = world.System<engine::Tweener>();
     for (int i = 0; i < kTweens; ++i) {
         engine::GameObject& object = world.CreateObject("Mover");
         tweens.MoveX(object.GetTransform(), 5.0f, 0.5f + 0.001f * i).SetLoops(-1, engine::LoopType::Restart);

@@ -50,10 +50,10 @@ struct UiBench {
         if (!device) {
             return;
         }
-        UiSystem::Of(world).Attach(*device);
+        world.System<engine::UiSystem>().Attach(*device);
         canvas = &world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
-        events = &world.CreateObject("EventSystem").AddComponent<EventSystem>();
+        events = &world.System<EventSystem>();
         Build();
     }
 
@@ -139,7 +139,7 @@ struct UiBench {
 
 void BM_UiDialogFrame200Widgets(benchmark::State& state) {
     UiBench bench;
-    if (!bench.device || !UiSystem::Of(bench.world).GetFont()) {
+    if (!bench.device || !bench.world.System<engine::UiSystem>().GetFont()) {
         state.SkipWithError("no software renderer or game font: build the resources target");
         return;
     }
@@ -161,11 +161,12 @@ BENCHMARK(BM_UiDialogFrame200Widgets)->Unit(benchmark::kMicrosecond);
 
 void BM_UiDialogOver500Sprites(benchmark::State& state) {
     UiBench bench;
-    if (!bench.device || !UiSystem::Of(bench.world).GetFont()) {
+    if (!bench.device || !bench.world.System<engine::UiSystem>().GetFont()) {
         state.SkipWithError("no software renderer or game font: build the resources target");
         return;
     }
-    std::unique_ptr<RenderSystem> system = RenderSystem::Install(bench.world, *bench.device);
+    RenderSystem* system = &bench.world.System<RenderSystem>();
+    system->Attach(*bench.device);
     bench.world.CreateObject("Main Camera")
         .AddComponent<CameraComponent>()
         .GetGameObject()

@@ -24,14 +24,15 @@ using namespace engine;
 struct WorldBench {
     World world;
     std::unique_ptr<RenderDevice> device = RenderDevice::CreateOffscreen(1080, 1920);
-    std::unique_ptr<RenderSystem> system;
+    RenderSystem* system = nullptr;
     std::vector<Sprite> sprites;
 
     WorldBench() {
         if (!device) {
             return;
         }
-        system = RenderSystem::Install(world, *device);
+        system = &world.System<RenderSystem>();
+        system->Attach(*device);
         world.CreateObject("Main Camera")
             .AddComponent<CameraComponent>()
             .GetGameObject()

@@ -11,9 +11,11 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/App.h"
+#include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/style/SortingLayers.h"
 
 namespace deadrock {
 
@@ -51,17 +53,15 @@ void FirstScreen::StartGame(engine::App& app) {
     GameScenes::Register(*world_, platform, cloud_.get());
 
     device_ = engine::RenderDevice::Wrap(app.Renderer());
-    renderSystem_ = engine::RenderSystem::Install(*world_, *device_);
-    engine::UiSystem::Of(*world_).Attach(*device_);
-    if (renderSystem_ != nullptr) {
-        engine::UiRenderer::InstallOverlay(*renderSystem_);
-    }
+    engine::RenderSystem& renderSystem = world_->System<engine::RenderSystem>();
+    renderSystem.SetSortingLayers(std::vector<std::string>(kSortingLayers.begin(), kSortingLayers.end()));
+    renderSystem.Attach(*device_);
+    world_->System<engine::UiSystem>().Attach(*device_);
+    engine::UiRenderer::InstallOverlay(renderSystem);
 
     world_->Scenes().LoadScene(GameScenes::kFirstScene);
-    // Touches reach the canvases and the world colliders through one event system kept for the run.
-    engine::GameObject& events = world_->CreateObject("EventSystem");
-    events.AddComponent<engine::EventSystem>();
-    world_->DontDestroyOnLoad(events);
+    // Touches reach the canvases and the world colliders through the world's event system.
+    world_->System<engine::EventSystem>();
 }
 
 void FirstScreen::OnPointer(const engine::PointerEvent& event) {
@@ -89,7 +89,7 @@ void FirstScreen::OnWheel(float dx, float dy) {
 }
 
 engine::EventSystem* FirstScreen::EventSystemOfWorld() const {
-    return world_ ? engine::EventSystem::Current(*world_) : nullptr;
+    return world_ ? &world_->System<engine::EventSystem>() : nullptr;
 }
 
 void FirstScreen::OnFrame(double unscaledDt) {
@@ -101,8 +101,8 @@ void FirstScreen::OnFrame(double unscaledDt) {
 
 void FirstScreen::OnRender(SDL_Renderer* renderer) {
     // Everything on screen comes from the scenes: the world sprites, then the UI canvases.
-    if (renderSystem_ != nullptr) {
-        renderSystem_->Render();
+    if (world_) {
+        world_->System<engine::RenderSystem>().Render();
         return;
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -146,10 +146,9 @@ void FirstScreen::OnScreenResized(int width, int height) {
 
 void FirstScreen::OnShutdown() {
     if (world_) {
-        engine::UiSystem::Of(*world_).Detach();
+        world_->System<engine::UiSystem>().Detach();
     }
     world_.reset();
-    renderSystem_.reset();
     device_.reset();
     engine::Audio::SetBackend(nullptr);
     // The hub and the settings dialog's services use the stores below; they go first.

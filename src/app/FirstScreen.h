@@ -46,7 +46,6 @@ private:
     std::unique_ptr<engine::World> world_;
     // Draws the world and the UI canvases through the shell's renderer.
     std::unique_ptr<engine::RenderDevice> device_;
-    std::unique_ptr<engine::RenderSystem> renderSystem_;
     std::unique_ptr<engine::FilePreferenceStore> preferences_;
     std::unique_ptr<engine::FolderCloudStore> cloud_;
     engine::SocialSdkDesktop social_;

@@ -31,8 +31,8 @@ inline std::unique_ptr<engine::RenderDevice> MakeReferenceDevice() {
 // Attaches the UI to `device` and puts the backdrop under everything else.
 inline void BuildBackdropStage(engine::World& world, engine::RenderDevice& device,
                                engine::Color backdrop = kBackdropGreen) {
-    engine::UiSystem::Of(world).Attach(device);
-    EXPECT_NE(engine::UiSystem::Of(world).GetFont(), nullptr);
+    world.System<engine::UiSystem>().Attach(device);
+    EXPECT_NE(world.System<engine::UiSystem>().GetFont(), nullptr);
     engine::GameObject& root = world.CreateObject("Backdrop");
     root.AddComponent<engine::Canvas>();
     engine::GameObject& fill = root.CreateChild("Fill");

@@ -12,6 +12,7 @@
 #include "core/data/format/BigNumberFormatter.h"
 #include "core/data/format/DoubleChecks.h"
 #include "engine/io/Log.h"
+#include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/tween/Tweener.h"
 
@@ -135,7 +136,7 @@ int64_t GameBehaviour::ShortestBoostRemaining(const SavegameData& savegame, int6
 }
 
 void GameBehaviour::Awake() {
-    engine::Tweener::Of(GetWorld()).SetDefaultEase(engine::Ease::Linear);
+    GetWorld().System<engine::Tweener>().SetDefaultEase(engine::Ease::Linear);
 }
 
 engine::Handle<engine::GameObject> GameBehaviour::InstantiateTemplate(std::string_view path) {

@@ -46,8 +46,8 @@ void FpsCounter::Update() {
 }
 
 void FpsCounter::OnEnable() {
-    engine::RenderSystem* renderSystem = engine::RenderSystem::For(GetWorld());
-    if (renderSystem == nullptr || overlayId_ != 0) {
+    engine::RenderSystem* renderSystem = &GetWorld().System<engine::RenderSystem>();
+    if (overlayId_ != 0) {
         return;
     }
     engine::Handle<FpsCounter> self(this);
@@ -64,7 +64,7 @@ void FpsCounter::OnDisable() {
     if (overlayId_ == 0) {
         return;
     }
-    if (engine::RenderSystem* renderSystem = engine::RenderSystem::For(GetWorld())) {
+    if (engine::RenderSystem* renderSystem = GetWorld().FindSystem<engine::RenderSystem>()) {
         renderSystem->RemoveOverlayPass(overlayId_);
     }
     overlayId_ = 0;

@@ -215,7 +215,7 @@ void LoadingScreen::SetFade(bool fadeIn, bool fadeOut) {
     if (curtain == nullptr) {
         return;
     }
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     if (startsFadeIn) {
         curtain->GetGameObject().SetActive(true);
         tweens.Fade(*curtain, 0.85f, kIntroFadeSeconds);

@@ -35,7 +35,7 @@ uint64_t SortKeyOf(const GameObject& object) {
             }
         }
     }
-    return SortKey{RenderSystem::SortingLayerValue("Default"), 0, {}}.Packed();
+    return SortKey{object.GetWorld().System<RenderSystem>().SortingLayerValue("Default"), 0, {}}.Packed();
 }
 
 // True when `a` is drawn over `b`.

@@ -15,27 +15,11 @@ namespace engine {
 
 namespace {
 
-std::vector<std::pair<const World*, RenderSystem*>>& Systems() {
-    static std::vector<std::pair<const World*, RenderSystem*>> systems;
-    return systems;
-}
-
-struct LayerTable {
-    std::vector<std::string> names{"Background", "Default", "Mine", "Characters", "Effects", "UI"};
-    uint32_t version = 1;
-    std::set<std::string, std::less<>> reportedUnknown;
-};
-
-LayerTable& Layers() {
-    static LayerTable table;
-    return table;
-}
-
 constexpr size_t kMaxLayers = 128;  // what a sort key can tell apart
 
-int DefaultLayerIndex(const LayerTable& table) {
-    const auto found = std::find(table.names.begin(), table.names.end(), "Default");
-    return found == table.names.end() ? 0 : static_cast<int>(found - table.names.begin());
+int DefaultLayerIndex(const std::vector<std::string>& names) {
+    const auto found = std::find(names.begin(), names.end(), "Default");
+    return found == names.end() ? 0 : static_cast<int>(found - names.begin());
 }
 
 bool Overlaps(const RectF& a, const RectF& b) {
@@ -102,9 +86,10 @@ void RenderSystem::Drawable::SetSortingLayerName(std::string name) {
 }
 
 int RenderSystem::Drawable::SortingLayerValue() const {
-    if (layerTableVersion_ != Layers().version) {
-        layerValue_ = RenderSystem::SortingLayerValue(layerName_);
-        layerTableVersion_ = Layers().version;
+    const RenderSystem& system = system_ != nullptr ? *system_ : GetWorld().System<RenderSystem>();
+    if (layerTableVersion_ != system.layerVersion_) {
+        layerValue_ = system.SortingLayerValue(layerName_);
+        layerTableVersion_ = system.layerVersion_;
     }
     return layerValue_;
 }
@@ -136,8 +121,8 @@ SortKey RenderSystem::Drawable::ResolveSortKey() const {
 }
 
 void RenderSystem::Drawable::OnEnable() {
-    if (RenderSystem* system = RenderSystem::For(GetWorld()); system != nullptr && system_ == nullptr) {
-        system->Register(*this);
+    if (system_ == nullptr) {
+        GetWorld().System<RenderSystem>().Register(*this);
     }
 }
 
@@ -149,7 +134,7 @@ void RenderSystem::Drawable::OnDisable() {
 
 // ---- RenderSystem ----
 
-RenderSystem::RenderSystem(World& world, RenderDevice& device) : world_(world), device_(device) {}
+RenderSystem::RenderSystem(World& world) : world_(world) {}
 
 RenderSystem::~RenderSystem() {
     for (Entry& entry : entries_) {
@@ -157,43 +142,14 @@ RenderSystem::~RenderSystem() {
             entry.drawable->system_ = nullptr;
         }
     }
-    auto& systems = Systems();
-    std::erase_if(systems, [this](const auto& entry) { return entry.second == this; });
 }
 
-std::unique_ptr<RenderSystem> RenderSystem::Install(World& world, RenderDevice& device) {
-    if (For(world) != nullptr) {
-        LogError("the world already has a render system");
-        return nullptr;
-    }
-    std::unique_ptr<RenderSystem> system(new RenderSystem(world, device));
-    Systems().emplace_back(&world, system.get());
-    // Whatever was enabled before the system existed.
-    for (Drawable* drawable : world.FindObjectsOfType<Drawable>()) {
-        if (drawable->IsActiveAndEnabled() && drawable->system_ == nullptr) {
-            system->Register(*drawable);
-        }
-    }
-    for (SortingGroup* group : world.FindObjectsOfType<SortingGroup>()) {
-        if (group->IsActiveAndEnabled()) {
-            system->RegisterGroup(*group);
-        }
-    }
-    for (SpriteMask* mask : world.FindObjectsOfType<SpriteMask>()) {
-        if (mask->IsActiveAndEnabled()) {
-            system->RegisterMask(*mask);
-        }
-    }
-    return system;
+void RenderSystem::Attach(RenderDevice& device) {
+    device_ = &device;
 }
 
-RenderSystem* RenderSystem::For(const World& world) {
-    for (const auto& [owner, system] : Systems()) {
-        if (owner == &world) {
-            return system;
-        }
-    }
-    return nullptr;
+void RenderSystem::Detach() {
+    device_ = nullptr;
 }
 
 void RenderSystem::SetSortingLayers(std::vector<std::string> namesBackToFront) {
@@ -208,28 +164,22 @@ void RenderSystem::SetSortingLayers(std::vector<std::string> namesBackToFront) {
         LogWarning("only the first {} of {} sorting layers are kept", kMaxLayers, namesBackToFront.size());
         namesBackToFront.resize(kMaxLayers);
     }
-    LayerTable& table = Layers();
-    table.names = std::move(namesBackToFront);
-    table.reportedUnknown.clear();
-    ++table.version;
+    layerNames_ = std::move(namesBackToFront);
+    reportedUnknownLayers_.clear();
+    ++layerVersion_;
 }
 
-const std::vector<std::string>& RenderSystem::SortingLayers() {
-    return Layers().names;
-}
-
-int RenderSystem::SortingLayerValue(std::string_view name) {
-    LayerTable& table = Layers();
-    for (size_t i = 0; i < table.names.size(); ++i) {
-        if (table.names[i] == name) {
+int RenderSystem::SortingLayerValue(std::string_view name) const {
+    for (size_t i = 0; i < layerNames_.size(); ++i) {
+        if (layerNames_[i] == name) {
             return static_cast<int>(i);
         }
     }
-    if (table.reportedUnknown.find(name) == table.reportedUnknown.end()) {
-        table.reportedUnknown.emplace(name);
+    if (reportedUnknownLayers_.find(name) == reportedUnknownLayers_.end()) {
+        reportedUnknownLayers_.emplace(name);
         LogWarning("unknown sorting layer \"{}\" draws on \"Default\"", name);
     }
-    return DefaultLayerIndex(table);
+    return DefaultLayerIndex(layerNames_);
 }
 
 void RenderSystem::AppendPath(const GameObject& object, std::vector<uint32_t>& out, const uint32_t* previous,
@@ -429,14 +379,14 @@ void RenderSystem::CollectWorld(CameraComponent* camera) {
     submitted_ = 0;
     culled_ = 0;
     ++frame_;
-    if (camera == nullptr) {
+    if (camera == nullptr || device_ == nullptr) {
         return;
     }
-    camera->SetScreenSize(device_.Width(), device_.Height());
+    camera->SetScreenSize(device_->Width(), device_->Height());
     const Camera2D& view = camera->View();
     const Affine2D worldToScreen = view.WorldToScreenMatrix();
     const RectF visible = view.VisibleWorldRect();
-    TextureCache& textures = device_.Textures();
+    TextureCache& textures = device_->Textures();
 
     SortEntries();
     collecting_ = true;
@@ -509,6 +459,9 @@ void RenderSystem::CollectWorld(CameraComponent* camera) {
 
 void RenderSystem::BuildFrame() {
     CollectWorld(CameraComponent::Main(world_));
+    if (device_ == nullptr) {
+        return;
+    }
     buildingOverlays_ = true;
     for (size_t i = 0; i < overlays_.size(); ++i) {
         Overlay& overlay = *overlays_[i];
@@ -516,7 +469,7 @@ void RenderSystem::BuildFrame() {
             continue;
         }
         overlay.list->Clear();
-        overlay.pass(*overlay.list, device_);
+        overlay.pass(*overlay.list, *device_);
     }
     buildingOverlays_ = false;
     std::erase_if(overlays_, [](const auto& overlay) { return overlay->removed; });
@@ -526,15 +479,21 @@ void RenderSystem::BuildFrame() {
 
 void RenderSystem::Render() {
     BuildFrame();
+    if (device_ == nullptr) {
+        return;
+    }
     const CameraComponent* camera = CameraComponent::Main(world_);
-    device_.Clear(camera != nullptr ? camera->BackgroundColor() : Color::Black());
+    device_->Clear(camera != nullptr ? camera->BackgroundColor() : Color::Black());
     Flush();
 }
 
 void RenderSystem::Flush() {
-    worldList_.Flush(device_);
+    if (device_ == nullptr) {
+        return;
+    }
+    worldList_.Flush(*device_);
     for (const auto& overlay : overlays_) {
-        overlay->list->Flush(device_);
+        overlay->list->Flush(*device_);
     }
 }
 

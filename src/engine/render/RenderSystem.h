@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SortKey.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/WorldSystem.h"
 
 namespace engine {
 
@@ -33,10 +35,11 @@ class World;
 // Drawing order: sorting layer, order in layer, sorting group, then distance (greater z first, the
 // camera looks along +z), then hierarchy order (parents before children, siblings in order).
 //
-//     auto renderSystem = engine::RenderSystem::Install(world, *device);
+// The world owns it (World::System); it draws once a device is attached:
+//     world.System<engine::RenderSystem>().Attach(*device);
 //     ...  // in OnRender:
-//     renderSystem->Render();
-class RenderSystem {
+//     world.System<engine::RenderSystem>().Render();
+class RenderSystem : public WorldSystem {
 public:
     // What a drawable needs to add its geometry.
     struct DrawContext {
@@ -95,29 +98,30 @@ public:
 
     using OverlayPass = std::function<void(DrawList& list, RenderDevice& device)>;
 
-    ~RenderSystem();
+    explicit RenderSystem(World& world);
+    ~RenderSystem() override;
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
-    // Makes the render system of `world` drawing to `device` (both must outlive it). Drawables already
-    // enabled are picked up once here. Null (logged) when the world already has one.
-    static std::unique_ptr<RenderSystem> Install(World& world, RenderDevice& device);
-    // The world's render system, or null.
-    static RenderSystem* For(const World& world);
+    // The device it draws to (it must outlive its use here); without one a frame collects nothing and
+    // draws nothing.
+    void Attach(RenderDevice& device);
+    void Detach();
 
-    // The sorting layers from back to front. An empty list is refused; "Default" is added at the front
-    // when missing, since every drawable starts on it.
-    static void SetSortingLayers(std::vector<std::string> namesBackToFront);
-    static const std::vector<std::string>& SortingLayers();
+    // The sorting layers from back to front; just "Default" until the game sets its own. An empty list is
+    // refused; "Default" is added at the front when missing, since every drawable starts on it.
+    void SetSortingLayers(std::vector<std::string> namesBackToFront);
+    const std::vector<std::string>& SortingLayers() const { return layerNames_; }
     // The layer's place in the table; "Default"'s for an unknown name (logged once per name).
-    static int SortingLayerValue(std::string_view name);
+    int SortingLayerValue(std::string_view name) const;
 
     // Hierarchy order of two objects of the same world: negative when `a` draws before `b` (a parent
     // before its children, siblings and scenes in order), 0 for the same object.
     static int CompareHierarchy(const GameObject& a, const GameObject& b);
 
     World& GetWorld() const { return world_; }
-    RenderDevice& Device() const { return device_; }
+    // The attached device, or null.
+    RenderDevice* Device() const { return device_; }
     // Atlases for sheet-based sprites and skeleton attachments (optional, must outlive the system).
     void SetSpriteSheets(SpriteSheets* sheets) { sheets_ = sheets; }
 
@@ -163,8 +167,6 @@ private:
         bool any = false;  // the chain has a clip
     };
 
-    RenderSystem(World& world, RenderDevice& device);
-
     void Register(Drawable& drawable);
     void Unregister(Drawable& drawable);
     void RegisterGroup(SortingGroup& group);
@@ -181,7 +183,10 @@ private:
     const RectF* MaskClipFor(const SpriteMask& mask, const Affine2D& worldToScreen);
 
     World& world_;
-    RenderDevice& device_;
+    RenderDevice* device_ = nullptr;
+    std::vector<std::string> layerNames_{"Default"};
+    uint32_t layerVersion_ = 1;
+    mutable std::set<std::string, std::less<>> reportedUnknownLayers_;
     SpriteSheets* sheets_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<uint32_t> paths_;          // this frame's paths, entries point into it

@@ -49,7 +49,7 @@ SortingGroup::SortingGroup(int sortingOrder) : SortingGroup() {
 
 SortingGroup::~SortingGroup() {
     if (registered_) {
-        if (RenderSystem* system = RenderSystem::For(GetWorld())) {
+        if (RenderSystem* system = GetWorld().FindSystem<RenderSystem>()) {
             system->UnregisterGroup(*this);
         }
     }
@@ -57,7 +57,7 @@ SortingGroup::~SortingGroup() {
 }
 
 int SortingGroup::SortingLayerValue() const {
-    return RenderSystem::SortingLayerValue(layerName_);
+    return GetWorld().System<RenderSystem>().SortingLayerValue(layerName_);
 }
 
 SortingGroupKey SortingGroup::Key() const {
@@ -65,14 +65,12 @@ SortingGroupKey SortingGroup::Key() const {
 }
 
 void SortingGroup::OnEnable() {
-    if (RenderSystem* system = RenderSystem::For(GetWorld())) {
-        system->RegisterGroup(*this);
-        registered_ = true;
-    }
+    GetWorld().System<RenderSystem>().RegisterGroup(*this);
+    registered_ = true;
 }
 
 void SortingGroup::OnDisable() {
-    if (RenderSystem* system = RenderSystem::For(GetWorld())) {
+    if (RenderSystem* system = GetWorld().FindSystem<RenderSystem>()) {
         system->UnregisterGroup(*this);
     }
     registered_ = false;

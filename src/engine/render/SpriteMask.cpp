@@ -7,7 +7,7 @@ namespace engine {
 
 SpriteMask::~SpriteMask() {
     if (registered_) {
-        if (RenderSystem* system = RenderSystem::For(GetWorld())) {
+        if (RenderSystem* system = GetWorld().FindSystem<RenderSystem>()) {
             system->UnregisterMask(*this);
         }
     }
@@ -36,14 +36,12 @@ bool SpriteMask::LocalShape(RectF& out) const {
 }
 
 void SpriteMask::OnEnable() {
-    if (RenderSystem* system = RenderSystem::For(GetWorld())) {
-        system->RegisterMask(*this);
-        registered_ = true;
-    }
+    GetWorld().System<RenderSystem>().RegisterMask(*this);
+    registered_ = true;
 }
 
 void SpriteMask::OnDisable() {
-    if (RenderSystem* system = RenderSystem::For(GetWorld())) {
+    if (RenderSystem* system = GetWorld().FindSystem<RenderSystem>()) {
         system->UnregisterMask(*this);
     }
     registered_ = false;

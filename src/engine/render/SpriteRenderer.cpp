@@ -36,8 +36,8 @@ void SpriteRenderer::Awake() {
 
 void SpriteRenderer::ResolveNow() {
     // Loaded at once when the world draws, so that sizes and bounds are known straight away.
-    if (RenderSystem* system = RenderSystem::For(GetWorld())) {
-        ResolvePath(system->Device().Textures());
+    if (RenderDevice* device = GetWorld().System<RenderSystem>().Device()) {
+        ResolvePath(device->Textures());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/CallbackList.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/WorldSystem.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -81,6 +83,15 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
     GameObject* FindObjectByName(std::string_view name, bool includeInactive = false) const;
+
+    // The world's system of type T (its tweener, interface, render and event systems): made on first use
+    // as T(World&), owned by the world and destroyed after every object. The one way to reach them:
+    //     world.System<engine::Tweener>().Scale(...);
+    template <class T>
+    T& System();
+    // The world's T if one was made; never makes one (safe while the world is torn down).
+    template <class T>
+    T* FindSystem() const;
 
     // Hooks of one phase run by `order` (lower first), then in the order they were added. A hook added
     // while its phase runs first runs in the next frame.
@@ -153,8 +164,20 @@ private:
     template <class Visit>
     static void ForEachInTree(GameObject& object, Visit& visit);
 
+    struct SystemEntry {
+        const void* key = nullptr;
+        std::unique_ptr<WorldSystem> system;
+    };
+    template <class T>
+    static const void* SystemKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     inline static World* current_ = nullptr;
 
+    // First member, so the systems are destroyed last, after the scenes and the hooks that use them.
+    std::vector<SystemEntry> systems_;
     Time time_;
     RoutineScheduler routines_{time_};
     std::unique_ptr<SceneManager> scenes_;
@@ -172,6 +195,28 @@ private:
     bool inFrame_ = false;
     bool tearingDown_ = false;
 };
+
+template <class T>
+T& World::System() {
+    static_assert(std::is_base_of_v<WorldSystem, T>, "a world system derives from engine::WorldSystem");
+    if (T* found = FindSystem<T>()) {
+        return *found;
+    }
+    auto made = std::make_unique<T>(*this);
+    T& system = *made;
+    systems_.push_back(SystemEntry{SystemKey<T>(), std::move(made)});
+    return system;
+}
+
+template <class T>
+T* World::FindSystem() const {
+    for (const SystemEntry& entry : systems_) {
+        if (entry.key == SystemKey<T>()) {
+            return static_cast<T*>(entry.system.get());
+        }
+    }
+    return nullptr;
+}
 
 template <class Visit>
 bool World::VisitTree(GameObject& object, bool includeInactive, Visit& visit) {

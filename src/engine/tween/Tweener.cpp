@@ -12,18 +12,6 @@ namespace engine {
 
 namespace {
 
-struct RegistryEntry {
-    World* world = nullptr;
-    std::weak_ptr<Tweener> tweener;
-};
-
-// The tweener of each live World. The world's frame hook holds the only strong reference, so the tweener
-// dies with the world's hooks and a later world at the same address gets a new one.
-std::vector<RegistryEntry>& Registry() {
-    static std::vector<RegistryEntry> entries;
-    return entries;
-}
-
 ValueTween::Values Vec(const Vector3& v) {
     return {v.x, v.y, v.z, 0.0f};
 }
@@ -43,24 +31,9 @@ bool IsLive(const std::shared_ptr<TweenCore>& core) {
 
 }  // namespace
 
-Tweener& Tweener::Of(World& world) {
-    std::vector<RegistryEntry>& registry = Registry();
-    std::erase_if(registry, [](const RegistryEntry& entry) { return entry.tweener.expired(); });
-    for (const RegistryEntry& entry : registry) {
-        if (entry.world == &world) {
-            return *entry.tweener.lock();
-        }
-    }
-    auto tweener = std::make_shared<Tweener>();
-    World* worldPointer = &world;
-    world.AddFrameHook(FramePhase::AfterUpdate,
-                       [tweener, worldPointer] { tweener->Step(worldPointer->GetTime()); });
-    registry.push_back(RegistryEntry{&world, tweener});
-    return *tweener;
-}
-
-Tweener& Tweener::Of(const Component& component) {
-    return Of(component.GetWorld());
+Tweener::Tweener(World& world) {
+    World* owner = &world;
+    world.AddFrameHook(FramePhase::AfterUpdate, [this, owner] { Step(owner->GetTime()); });
 }
 
 void Tweener::Add(const std::shared_ptr<TweenCore>& core) {

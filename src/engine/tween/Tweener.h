@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/WorldSystem.h"
 #include "engine/tween/ColorTarget.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Sequence.h"
@@ -22,25 +23,24 @@ class Transform;
 class TweenCore;
 class World;
 
-// Runs the tweens of one World. Tweener::Of(world) gives the world's own, made on first use and stepped
-// after Update every frame; it goes away with the world. Every tween is bound to its target's handle:
+// Runs the tweens of one World. world.System<Tweener>() gives the world's own, made on first use and
+// stepped after Update every frame; it goes away with the world. Every tween is bound to its target's handle:
 // tweens of a destroyed target are dropped without touching it. Callbacks may start, kill or complete
 // tweens at any time; tweens started during a step first move in the next one, killed ones are skipped.
 //
-//     auto& tweens = engine::Tweener::Of(*this);            // from a component
+//     auto& tweens = GetWorld().System<engine::Tweener>();  // from a component
 //     tweens.KillTweensOf(GetTransform());
 //     tweens.Scale(GetTransform(), 1.05f, 0.2f).OnComplete([this] { Settle(); });
 //     tweens.Fade(image, 0.0f, 0.5f).SetDelay(1.0f);        // image: a component that is a ColorTarget
 //     tweens.LocalMoveY(arrow, 20.0f, 0.65f).SetRelative().SetLoops(-1, engine::LoopType::Yoyo);
-class Tweener {
+class Tweener : public WorldSystem {
 public:
-    // A tweener that nothing steps by itself (see Step); games use Of().
+    // A tweener that nothing steps by itself (see Step); games use the world's own.
     Tweener() = default;
+    // The world's tweener, stepped by the world after Update (World::System<Tweener>() makes it).
+    explicit Tweener(World& world);
     Tweener(const Tweener&) = delete;
     Tweener& operator=(const Tweener&) = delete;
-
-    static Tweener& Of(World& world);
-    static Tweener& Of(const Component& component);
 
     // Positions (world or local; one axis keeps the others), scale (uniform, per axis; 0 allowed),
     // z rotation (world or local) to an angle.

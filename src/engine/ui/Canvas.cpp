@@ -12,14 +12,14 @@ float Canvas::ScaleFor(int screenWidth) {
 }
 
 float Canvas::ScaleIn(const World& world) {
-    const UiSystem* ui = UiSystem::Find(world);
+    const UiSystem* ui = world.FindSystem<engine::UiSystem>();
     return ScaleFor(ui ? ui->ScreenWidth() : static_cast<int>(kReferenceWidth));
 }
 
 namespace {
 
 float ScreenHeightIn(const World& world) {
-    const UiSystem* ui = UiSystem::Find(world);
+    const UiSystem* ui = world.FindSystem<engine::UiSystem>();
     return ui ? static_cast<float>(ui->ScreenHeight()) : Canvas::kReferenceHeight;
 }
 

@@ -90,10 +90,6 @@ struct RaycastVisitor {
 
 }  // namespace
 
-EventSystem* EventSystem::Current(const World& world) {
-    return world.FindObjectOfType<EventSystem>();
-}
-
 EventSystem::Pointer& EventSystem::PointerFor(int id) {
     for (const auto& pointer : pointers_) {
         if (pointer->id == id) {
@@ -106,12 +102,12 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
 }
 
 float EventSystem::ThresholdPixels() const {
-    return std::max(1.0f, dragThreshold * Canvas::ScaleIn(GetWorld()));
+    return std::max(1.0f, dragThreshold * Canvas::ScaleIn(world_));
 }
 
 std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) {
-    World& world = GetWorld();
-    UiSystem::Of(world).UpdateLayout(world);
+    World& world = world_;
+    world.System<engine::UiSystem>().UpdateLayout(world);
     std::vector<RaycastResult> all;
     const std::vector<Canvas*> canvases = UiSystem::RootCanvases(world);
     // The last drawn canvas is on top.
@@ -132,7 +128,7 @@ GameObject* EventSystem::Hit(Vec2 screenPoint) {
     if (worldRaycaster_) {
         return worldRaycaster_(screenPoint);
     }
-    return Physics2D::RaycastScreen(GetWorld(), screenPoint);
+    return Physics2D::RaycastScreen(world_, screenPoint);
 }
 
 bool EventSystem::IsPointerOverUI(int pointerId) {
@@ -235,9 +231,6 @@ void EventSystem::OnPointer(const PointerEvent& event) {
 }
 
 void EventSystem::PointerDown(int pointerId, Vec2 screenPoint) {
-    if (!IsActiveAndEnabled()) {
-        return;
-    }
     TrackTouch(pointerId, screenPoint, true, false);
     Pointer& pointer = PointerFor(pointerId);
     pointer.known = true;
@@ -272,9 +265,6 @@ void EventSystem::PointerDown(int pointerId, Vec2 screenPoint) {
 }
 
 void EventSystem::PointerMove(int pointerId, Vec2 screenPoint) {
-    if (!IsActiveAndEnabled()) {
-        return;
-    }
     TrackTouch(pointerId, screenPoint, false, false);
     Pointer& pointer = PointerFor(pointerId);
     const Vec2 delta = pointer.known ? screenPoint - pointer.position : Vec2{0.0f, 0.0f};
@@ -314,9 +304,6 @@ void EventSystem::PointerMove(int pointerId, Vec2 screenPoint) {
 }
 
 void EventSystem::PointerUp(int pointerId, Vec2 screenPoint) {
-    if (!IsActiveAndEnabled()) {
-        return;
-    }
     TrackTouch(pointerId, screenPoint, false, true);
     Pointer& pointer = PointerFor(pointerId);
     const Vec2 delta = pointer.known ? screenPoint - pointer.position : Vec2{0.0f, 0.0f};
@@ -352,9 +339,6 @@ void EventSystem::PointerUp(int pointerId, Vec2 screenPoint) {
 }
 
 void EventSystem::OnWheel(float dx, float dy) {
-    if (!IsActiveAndEnabled()) {
-        return;
-    }
     Pointer& pointer = PointerFor(-1);
     if (!pointer.known) {
         return;
@@ -382,7 +366,7 @@ void EventSystem::SetSelected(GameObject* object) {
     Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-void EventSystem::OnDisable() {
+void EventSystem::ReleaseAll() {
     pointers_.clear();
     touches_.clear();
     primaryActive_ = false;

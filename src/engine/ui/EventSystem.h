@@ -8,13 +8,14 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/math/Vec2.h"
 #include "engine/platform/AppHooks.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/WorldSystem.h"
 
 namespace engine {
 
 class GameObject;
 class Graphic;
+class World;
 
 // Turns the shell's pointer, wheel, text and key events into the receivers' calls. A point is tested
 // against the canvases first (the topmost raycast-target graphic, within masks, not under a canvas group
@@ -29,8 +30,11 @@ class Graphic;
 //     hooks.OnPointer(e)  -> eventSystem.OnPointer(e)
 //     hooks.OnWheel(x, y) -> eventSystem.OnWheel(x, y)
 //     OnTextInput / OnKey likewise (they go to the selected object, an input field).
-class EventSystem : public Component {
+// The world owns it: world.System<EventSystem>().
+class EventSystem : public WorldSystem {
 public:
+    explicit EventSystem(World& world) : world_(world) {}
+
     struct RaycastResult {
         GameObject* gameObject = nullptr;  // valid until the scene changes
         Graphic* graphic = nullptr;
@@ -47,9 +51,6 @@ public:
 
     // Reference pixels (scaled with the canvas).
     float dragThreshold = 10.0f;
-
-    // The world's first active event system, or null.
-    static EventSystem* Current(const World& world);
 
     void OnPointer(const PointerEvent& event);
     void OnWheel(float dx, float dy);
@@ -76,8 +77,8 @@ public:
     // Deselects the old object and selects the new one (either may be null).
     void SetSelected(GameObject* object);
 
-protected:
-    void OnDisable() override;
+    // Forgets every pointer and touch.
+    void ReleaseAll();
 
 private:
     struct Pointer {
@@ -109,6 +110,7 @@ private:
     bool primaryActive_ = false;
     Handle<GameObject> selected_;
     WorldRaycaster worldRaycaster_;
+    World& world_;
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ bool Image::Resolve() {
     if (spritePath_.empty() || loadFailed_) {
         return false;
     }
-    const UiSystem* ui = UiSystem::Find(GetWorld());
+    const UiSystem* ui = GetWorld().FindSystem<engine::UiSystem>();
     if (ui == nullptr || ui->Textures() == nullptr) {
         return false;  // no device yet: try again when drawn
     }

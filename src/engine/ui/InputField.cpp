@@ -105,7 +105,7 @@ void InputField::DeactivateInputField() {
     }
     focused_ = false;
     SDL_StopTextInput();
-    if (EventSystem* events = EventSystem::Current(GetWorld());
+    if (EventSystem* events = GetWorld().FindSystem<EventSystem>();
         events != nullptr && events->CurrentSelected() == &GetGameObject()) {
         events->SetSelected(nullptr);
     }

@@ -241,7 +241,7 @@ void ScrollRect::Step(float dt) {
     if (moved == nullptr || dt <= 0.0f) {
         return;
     }
-    UiSystem::Of(GetWorld()).UpdateLayout(GetWorld());
+    GetWorld().System<engine::UiSystem>().UpdateLayout(GetWorld());
     if (!UpdateBounds()) {
         return;
     }

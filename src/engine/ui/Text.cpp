@@ -34,7 +34,7 @@ TextStyle Text::StyleAt(float scale) const {
 }
 
 void Text::Prepare(float scale, Vec2 boxSize) {
-    if (const UiSystem* ui = UiSystem::Find(GetWorld())) {
+    if (const UiSystem* ui = GetWorld().FindSystem<engine::UiSystem>()) {
         block_.SetFont(ui->GetFont());
         block_.SetSpriteSheets(ui->Sheets());
     }
@@ -73,7 +73,7 @@ void Text::Populate(UiDrawContext& context, const UiNode& node) {
 }
 
 Vec2 Text::PreferredSize() {
-    const UiSystem* ui = UiSystem::Find(GetWorld());
+    const UiSystem* ui = GetWorld().FindSystem<engine::UiSystem>();
     if (ui == nullptr || !ui->GetFont()) {
         return {0.0f, 0.0f};
     }

@@ -51,7 +51,7 @@ struct DrawVisitor {
 }  // namespace
 
 void UiRenderer::Build(World& world, DrawList& list, RenderDevice& device) {
-    UiSystem& ui = UiSystem::Of(world);
+    UiSystem& ui = world.System<engine::UiSystem>();
     if (ui.Device() == nullptr) {
         ui.Attach(device);
     }
@@ -66,7 +66,7 @@ void UiRenderer::Build(World& world, DrawList& list, RenderDevice& device) {
 }
 
 void UiRenderer::Draw(World& world, RenderDevice& device) {
-    DrawList& list = UiSystem::Of(world).Scratch();
+    DrawList& list = world.System<engine::UiSystem>().Scratch();
     list.Clear();
     Build(world, list, device);
     list.Flush(device);

@@ -12,45 +12,11 @@
 
 namespace engine {
 
-namespace {
-
-struct RegistryEntry {
-    const World* world = nullptr;
-    std::weak_ptr<UiSystem> system;
-    UiSystem* raw = nullptr;  // read while `system` has not expired; spares a lock on every look-up
-};
-
-// The UiSystem of each live World. The world's frame hook holds the only strong reference, so the system
-// dies with the world's hooks and a later world at the same address gets a new one.
-std::vector<RegistryEntry>& Registry() {
-    static std::vector<RegistryEntry> entries;
-    return entries;
+UiSystem::UiSystem(World& world) {
+    (void)world;
 }
 
-}  // namespace
-
-UiSystem& UiSystem::Of(World& world) {
-    if (UiSystem* found = Find(world)) {
-        return *found;
-    }
-    auto system = std::make_shared<UiSystem>();
-    world.AddFrameHook(
-        FramePhase::FrameEnd, [system] {}, 1000);
-    std::vector<RegistryEntry>& registry = Registry();
-    std::erase_if(registry, [](const RegistryEntry& entry) { return entry.system.expired(); });
-    registry.push_back(RegistryEntry{&world, system, system.get()});
-    return *system;
-}
-
-UiSystem* UiSystem::Find(const World& world) {
-    // An expired entry may still name the address of a later world; it is passed over.
-    for (const RegistryEntry& entry : Registry()) {
-        if (entry.world == &world && !entry.system.expired()) {
-            return entry.raw;
-        }
-    }
-    return nullptr;
-}
+UiSystem::~UiSystem() = default;
 
 void UiSystem::Attach(RenderDevice& device, std::shared_ptr<Font> font, SpriteSheets* sheets) {
     device_ = &device;

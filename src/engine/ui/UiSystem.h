@@ -8,6 +8,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/WorldSystem.h"
 
 namespace engine {
 
@@ -20,18 +21,16 @@ class World;
 
 // What the UI of one World shares: the render device its images and texts load from, the game font, the
 // rich-text sprite sheets, the screen size, the draw list reused from frame to frame and the layout
-// pass counter. UiSystem::Of(world) gives the world's own, made on first use; it goes away with the world.
+// pass counter. world.System<UiSystem>() gives the world's own, made on first use; it goes away with the
+// world.
 // Without an attached device everything still lays out and takes hits; images and texts just have no
 // pictures (tests of logic run that way).
-class UiSystem {
+class UiSystem : public WorldSystem {
 public:
-    UiSystem() = default;
+    explicit UiSystem(World& world);
+    ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
-
-    static UiSystem& Of(World& world);
-    // The world's UiSystem if one was made; never makes one (safe while the world is torn down).
-    static UiSystem* Find(const World& world);
 
     // Uses the device's textures; loads the game font and makes sprite sheets when none are given. The
     // device is held weakly: once it is gone the UI draws nothing until another is attached.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/RectTransform.h"
 
@@ -47,7 +48,7 @@ void LoopingImageScroller::StartDrift(engine::Image& image, float seconds) {
     if (target == nullptr) {
         return;
     }
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     engine::Transform& transform = image.GetTransform();
     tweens.Move(transform, target->GetTransform().Position(), seconds)
         .SetEase(engine::Ease::Linear)
@@ -91,7 +92,7 @@ void LoopingImageScroller::ScrollVerticalPair(engine::Image& a, engine::Image& b
     const float h = ra->Size().y;
     ra->anchoredPosition = {ra->anchoredPosition.x, baseY};
     rb->anchoredPosition = {rb->anchoredPosition.x, baseY - h};
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     const float seconds = h * kVerticalSecondsPerUnit;
     MoveAnchored(tweens, *ra, {ra->anchoredPosition.x, baseY + h}, seconds).SetEase(engine::Ease::Linear);
     engine::Handle<LoopingImageScroller> self(*this);
@@ -125,7 +126,7 @@ void LoopingImageScroller::ScrollDiagonalPair(engine::Image& a, engine::Image& b
     const engine::Vec2 rest{x0 - w / 6.0f, y0 - std::fabs(w) / 10.0f};
     ra->anchoredPosition = rest;
     rb->anchoredPosition = {x0 - w, y0};
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     MoveAnchored(tweens, *ra, {x0 + w / 3.0f, y0 - height}, kDiagonalLeadSeconds)
         .SetEase(engine::Ease::Linear);
     engine::Handle<LoopingImageScroller> self(*this);
@@ -143,7 +144,7 @@ void LoopingImageScroller::ScrollDiagonalPair(engine::Image& a, engine::Image& b
 
 void LoopingImageScroller::PauseAllPairs() {
     scrollEnabled = false;
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     auto pause = [&tweens](const engine::Handle<engine::Image>& handle) {
         if (engine::Image* image = handle.Get()) {
             if (engine::RectTransform* rect = RectOf(*image)) {

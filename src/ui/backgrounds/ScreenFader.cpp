@@ -27,8 +27,8 @@ engine::Color ScreenFader::Pass(float frameSeconds) {
 }
 
 void ScreenFader::OnEnable() {
-    engine::RenderSystem* render = engine::RenderSystem::For(GetWorld());
-    if (render == nullptr || overlayId_ != 0) {
+    engine::RenderSystem* render = &GetWorld().System<engine::RenderSystem>();
+    if (overlayId_ != 0) {
         return;
     }
     engine::Handle<ScreenFader> self(*this);
@@ -52,7 +52,7 @@ void ScreenFader::OnDisable() {
     if (overlayId_ == 0) {
         return;
     }
-    if (engine::RenderSystem* render = engine::RenderSystem::For(GetWorld())) {
+    if (engine::RenderSystem* render = GetWorld().FindSystem<engine::RenderSystem>()) {
         render->RemoveOverlayPass(overlayId_);
     }
     overlayId_ = 0;

@@ -2,6 +2,7 @@
 
 #include "core/controller/GameController.h"
 #include "engine/io/Log.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "ui/dialogs/DialogContentBox.h"
 #include "ui/dialogs/DialogController.h"
@@ -78,7 +79,7 @@ void DialogBase::Show() {
     }
     ResetShowState();
 
-    engine::Tweener& tweens = engine::Tweener::Of(GetWorld());
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     const float overshoot = GetPopOvershoot();
     const float base = GetBaseScale();
     engine::Handle<DialogBase> self(this);
@@ -142,8 +143,8 @@ void DialogBase::SettleFrame() {
     if (window == nullptr) {
         return;
     }
-    frameTween_ =
-        engine::Tweener::Of(GetWorld()).Scale(window->GetTransform(), Uniform(GetBaseScale()), kPopSeconds);
+    frameTween_ = GetWorld().System<engine::Tweener>().Scale(window->GetTransform(), Uniform(GetBaseScale()),
+                                                             kPopSeconds);
 }
 
 void DialogBase::SettleContent() {
@@ -151,7 +152,7 @@ void DialogBase::SettleContent() {
     if (content == nullptr) {
         return;
     }
-    contentTween_ = engine::Tweener::Of(GetWorld()).Scale(content->GetTransform(), 1.0f, kPopSeconds);
+    contentTween_ = GetWorld().System<engine::Tweener>().Scale(content->GetTransform(), 1.0f, kPopSeconds);
 }
 
 void DialogBase::Close() {

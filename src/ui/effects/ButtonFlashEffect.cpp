@@ -1,6 +1,7 @@
 #include "ui/effects/ButtonFlashEffect.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -55,7 +56,7 @@ void ButtonFlashEffect::Attach(engine::Image& target) {
     }
     sweepStart_ = 4.0f / 3.0f * size.x;
     sweepEnd_ = -2.0f * size.x;
-    engine::Tweener::Of(*this).KillTweensOf(shineImage->GetTransform());
+    GetWorld().System<engine::Tweener>().KillTweensOf(shineImage->GetTransform());
     Sweep(0.0f);
 }
 
@@ -63,15 +64,17 @@ void ButtonFlashEffect::Sweep(float delay) {
     engine::Transform& shine = shineImage->GetTransform();
     shine.SetLocalPosition({sweepStart_, 0.0f, 0.0f});
     // The shine lives below this object, so the tween (and its callback) ends with the effect.
-    engine::Tweener::Of(*this).LocalMoveX(shine, sweepEnd_, kSweepSeconds).SetDelay(delay).OnComplete([this] {
-        Sweep(kPauseSeconds);
-    });
+    GetWorld()
+        .System<engine::Tweener>()
+        .LocalMoveX(shine, sweepEnd_, kSweepSeconds)
+        .SetDelay(delay)
+        .OnComplete([this] { Sweep(kPauseSeconds); });
 }
 
 void ButtonFlashEffect::OnDestroy() {
     // The sweep's callback calls back into this component: it must not outlive it.
     if (shineImage != nullptr) {
-        engine::Tweener::Of(*this).KillTweensOf(shineImage->GetTransform());
+        GetWorld().System<engine::Tweener>().KillTweensOf(shineImage->GetTransform());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/effects/DriftingImage.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
@@ -29,10 +30,10 @@ engine::Routine DriftingImage::Drift() {
         const int y = random.Range(-halfHeight, halfHeight);
         const float edge = static_cast<float>(travelWidth / 2) + width / 2.0f;
         engine::Transform& transform = GetTransform();
-        engine::Tweener::Of(*this).KillTweensOf(transform);
+        GetWorld().System<engine::Tweener>().KillTweensOf(transform);
         transform.SetLocalPosition({edge, static_cast<float>(y), 0.0f});
         transform.SetLocalScale({scale, scale, 0.0f});
-        engine::Tweener::Of(*this).LocalMoveX(transform, -edge, static_cast<float>(travelSeconds_));
+        GetWorld().System<engine::Tweener>().LocalMoveX(transform, -edge, static_cast<float>(travelSeconds_));
         co_await engine::WaitSeconds(travelSeconds_ + random.Range(0.0f, 3.0f));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Tweener.h"
 
@@ -21,13 +22,13 @@ void RandomGlowBlink::Start() {
 engine::Routine RandomGlowBlink::Blink() {
     for (;;) {
         co_await engine::WaitSeconds(engine::Random::Current().Range(4, 7));
-        auto& tweens = engine::Tweener::Of(*this);
+        auto& tweens = GetWorld().System<engine::Tweener>();
         tweens.KillTweensOf(*glow);
         engine::SpriteRenderer* target = glow;
         tweens.ColorTo(*glow, engine::Color::White(), kFadeSeconds).OnComplete([target] {
             // The tween runs only while the glow lives, so neither does this.
-            engine::Tweener::Of(target->GetWorld())
-                .ColorTo(*target, engine::Color::White().WithAlpha(0.0f), kFadeSeconds);
+            target->GetWorld().System<engine::Tweener>().ColorTo(
+                *target, engine::Color::White().WithAlpha(0.0f), kFadeSeconds);
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/effects/RandomPulseImage.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,7 @@ engine::Routine RandomPulseImage::Pulse() {
     for (;;) {
         engine::Random& random = engine::Random::Current();
         duration = 3.0f + random.Range(0.0f, 4.0f);
-        auto& tweens = engine::Tweener::Of(*this);
+        auto& tweens = GetWorld().System<engine::Tweener>();
         tweens.KillTweensOf(*image);
         tweens.KillTweensOf(image->GetTransform());
         image->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 
 namespace deadrock {
@@ -37,21 +38,23 @@ void SpriteFlashEffect::Attach(engine::SpriteRenderer& target) {
     if (shine == nullptr) {
         return;
     }
-    engine::Tweener::Of(*this).KillTweensOf(shine->GetTransform());
+    GetWorld().System<engine::Tweener>().KillTweensOf(shine->GetTransform());
     Sweep(0.0f);
 }
 
 void SpriteFlashEffect::Sweep(float delay) {
     engine::Transform& band = shine->GetTransform();
     band.SetLocalPosition({sweepStart_, 0.0f, 0.0f});
-    engine::Tweener::Of(*this).LocalMoveX(band, sweepEnd_, kSweepSeconds).SetDelay(delay).OnComplete([this] {
-        Sweep(kPauseSeconds);
-    });
+    GetWorld()
+        .System<engine::Tweener>()
+        .LocalMoveX(band, sweepEnd_, kSweepSeconds)
+        .SetDelay(delay)
+        .OnComplete([this] { Sweep(kPauseSeconds); });
 }
 
 void SpriteFlashEffect::OnDestroy() {
     if (shine != nullptr) {
-        engine::Tweener::Of(*this).KillTweensOf(shine->GetTransform());
+        GetWorld().System<engine::Tweener>().KillTweensOf(shine->GetTransform());
     }
 }
 

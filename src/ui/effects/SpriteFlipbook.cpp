@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace deadrock {
 
@@ -52,11 +53,11 @@ engine::SpriteRenderer* SpriteFlipbook::Renderer() {
 
 void SpriteFlipbook::LoadFrames(std::string_view path) {
     std::vector<engine::Sprite> loaded;
-    engine::RenderSystem* system = engine::RenderSystem::For(GetWorld());
-    if (system == nullptr) {
+    engine::RenderDevice* device = GetWorld().System<engine::RenderSystem>().Device();
+    if (device == nullptr) {
         engine::LogWarning("no renderer to load the frames \"{}\"", path);
     } else {
-        engine::TextureCache& textures = system->Device().Textures();
+        engine::TextureCache& textures = device->Textures();
         loaded = AtlasFrames(path, textures);
         if (loaded.empty()) {
             engine::Sprite whole(textures.Get(path), std::string(path));

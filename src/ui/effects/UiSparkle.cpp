@@ -1,6 +1,7 @@
 #include "ui/effects/UiSparkle.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/time/Random.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,7 @@ void UiSparkle::PlaceAtRandom() {
 void UiSparkle::Play(engine::Vec2 origin, engine::Vec2 area) {
     origin_ = origin;
     area_ = area;
-    auto& tweens = engine::Tweener::Of(*this);
+    auto& tweens = GetWorld().System<engine::Tweener>();
     // A second Play restarts the cycle instead of running two at once.
     sequence_.Kill();
     PlaceAtRandom();

@@ -138,7 +138,7 @@ void FlyingIconEffect::FlyIcons(ResourceType type, engine::Handle<engine::GameOb
         return;
     }
     const engine::Vec2 target = PointIn(*layer, *counter);
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     for (int32_t k = count; k >= 1; --k) {
         engine::GameObject& icon = CopyIcon(*layer);
         engine::Transform& transform = icon.GetTransform();

@@ -153,7 +153,7 @@ void ReceiveEffect::RegisterTemplate(engine::World& world) {
 
 void ReceiveEffect::Awake() {
     GameBehaviour::Awake();
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     if (engine::Image* turning = glow.Get()) {
         tweens.LocalRotate(turning->GetTransform(), 360.0f, kGlowTurnSeconds, engine::RotateMode::Beyond360)
             .SetEase(engine::Ease::Linear)
@@ -218,7 +218,7 @@ void ReceiveEffect::ShowReward(const std::string& title, const ItemsEntity::Para
     if (engine::Text* label = titleText.Get()) {
         label->SetText(title);
     }
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     if (engine::GameObject* bounced = window.Get()) {
         engine::Transform& transform = bounced->GetTransform();
         transform.SetLocalScale({kWindowStartScale, kWindowStartScale, 1.0f});
@@ -331,7 +331,8 @@ void ReceiveEffect::ShowPicture(const std::string& path, const engine::Vector3& 
             picture->SetNativeSize();
         }
     }
-    engine::Tweener::Of(*this)
+    GetWorld()
+        .System<engine::Tweener>()
         .Scale(picture->GetTransform(), scale, kPictureSeconds)
         .SetEase(engine::Ease::OutBounce);
 }
@@ -376,7 +377,7 @@ void ReceiveEffect::Close() {
         Finish();
         return;
     }
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     if (engine::Image* shade = dim.Get()) {
         tweens.Fade(*shade, 0.0f, kCloseSeconds);
     }

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -43,7 +44,7 @@ void ToastMessage::ShowToast(const std::string& text) {
 }
 
 engine::Routine ToastMessage::ToastRoutine() {
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     scaleTween = tweens.ScaleY(GetTransform(), 1.0f, tweenTime);
     co_await engine::WaitSeconds(showTime - 2.0f * tweenTime);
     scaleTween = tweens.ScaleY(GetTransform(), 0.0f, tweenTime);

@@ -1,5 +1,6 @@
 #include "ui/widgets/ButtonPressScaler.h"
 
+#include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 
 namespace deadrock {
@@ -22,7 +23,7 @@ void ButtonPressScaler::Press() {
     if (const engine::Button* gate = gatingButton_.Get(); gate != nullptr && !gate->IsInteractable()) {
         return;
     }
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     for (const auto& handle : objectsToScale) {
         if (engine::GameObject* object = handle.Get()) {
             tweens.KillTweensOf(object->GetTransform());
@@ -33,7 +34,7 @@ void ButtonPressScaler::Press() {
 
 void ButtonPressScaler::Release() {
     // The press tween is left running: this one starts later and so has the last word on the scale.
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     for (const auto& handle : objectsToScale) {
         if (engine::GameObject* object = handle.Get()) {
             tweens.Scale(object->GetTransform(), 1.0f, kReleaseSeconds)

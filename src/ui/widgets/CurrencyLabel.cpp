@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/UIHelpers.h"
@@ -85,7 +86,7 @@ void CurrencyLabel::StopAnimation() {
 
 void CurrencyLabel::FloatAway(float distance, bool destroyAtEnd) {
     StopAnimation();
-    engine::Tweener& tweens = engine::Tweener::Of(*this);
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     engine::Transform& transform = GetTransform();
     moveTween_ = tweens.LocalMoveY(transform, transform.LocalPosition().y + distance, floatDuration);
     if (destroyAtEnd) {

@@ -14,7 +14,7 @@ bool UIHelpers::IsPointerOverUI() {
 }
 
 bool UIHelpers::IsPointerOverUI(engine::World& world) {
-    engine::EventSystem* events = engine::EventSystem::Current(world);
+    engine::EventSystem* events = world.FindSystem<engine::EventSystem>();
     if (events == nullptr) {
         return false;
     }
@@ -28,7 +28,7 @@ bool UIHelpers::IsPointerOverUI(engine::World& world) {
 }
 
 bool UIHelpers::IsPointerOverUIAt(engine::World& world, engine::Vec2 screenPoint) {
-    engine::EventSystem* events = engine::EventSystem::Current(world);
+    engine::EventSystem* events = world.FindSystem<engine::EventSystem>();
     return events != nullptr && !events->RaycastAll(screenPoint).empty();
 }
 

@@ -43,7 +43,7 @@ bool WorldButton::IsOverInterface(const engine::PointerEventData& event) const {
 }
 
 bool WorldButton::IsStillHeld(const engine::PointerEventData& event) const {
-    const engine::EventSystem* events = engine::EventSystem::Current(GetWorld());
+    const engine::EventSystem* events = GetWorld().FindSystem<engine::EventSystem>();
     if (events == nullptr) {
         return false;
     }
@@ -55,7 +55,7 @@ bool WorldButton::IsStillHeld(const engine::PointerEventData& event) const {
 
 void WorldButton::ScaleBack() {
     pressTween_.Kill();
-    pressTween_ = engine::Tweener::Of(*this).Scale(GetTransform(), 1.0f, kScaleSeconds);
+    pressTween_ = GetWorld().System<engine::Tweener>().Scale(GetTransform(), 1.0f, kScaleSeconds);
 }
 
 void WorldButton::OnPointerDown(engine::PointerEventData& event) {
@@ -66,7 +66,7 @@ void WorldButton::OnPointerDown(engine::PointerEventData& event) {
     GameButton::PlayClickSound();
     pressTween_.Kill();
     GetTransform().SetLocalScale(engine::Vector3::One());
-    pressTween_ = engine::Tweener::Of(*this).Scale(GetTransform(), kPressedScale, kScaleSeconds);
+    pressTween_ = GetWorld().System<engine::Tweener>().Scale(GetTransform(), kPressedScale, kScaleSeconds);
 }
 
 void WorldButton::OnPointerUp(engine::PointerEventData& event) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/controller/GameControllerTestSupport.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 
 namespace deadrock::testing {
@@ -76,7 +77,7 @@ TEST_F(GameBehaviourTest, ABundleWhoseComponentIsGoneStopsSafely) {
 }
 
 TEST_F(GameBehaviourTest, CreatingAComponentMakesTweensLinearByDefault) {
-    engine::Tweener& tweens = engine::Tweener::Of(*world);
+    engine::Tweener& tweens = world->System<engine::Tweener>();
     tweens.SetDefaultEase(engine::Ease::OutBounce);
     world->CreateObject("Label").AddComponent<GameBehaviour>();
     EXPECT_EQ(tweens.DefaultEase(), engine::Ease::Linear);

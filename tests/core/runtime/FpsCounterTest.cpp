@@ -89,7 +89,8 @@ TEST(FpsCounter, DrawsOverTheFrameWhileEnabled) {
     ASSERT_NE(device, nullptr);
     {
         engine::World world;
-        std::unique_ptr<engine::RenderSystem> renderSystem = engine::RenderSystem::Install(world, *device);
+        engine::RenderSystem* renderSystem = &world.System<engine::RenderSystem>();
+        renderSystem->Attach(*device);
         ASSERT_NE(renderSystem, nullptr);
         engine::GameObject& object = world.CreateObject("Fps");
         object.AddComponent<FpsCounter>();

@@ -26,9 +26,10 @@ TEST(LoadingPictureTest, BackgroundBarAndTextsAtTheReferenceSize) {
     world.MakeCurrent();
     auto device = engine::RenderDevice::CreateOffscreen(1080, 1920);
     ASSERT_NE(device, nullptr);
-    auto renderSystem = engine::RenderSystem::Install(world, *device);
+    engine::RenderSystem* renderSystem = &world.System<engine::RenderSystem>();
+    renderSystem->Attach(*device);
     ASSERT_NE(renderSystem, nullptr);
-    engine::UiSystem::Of(world).Attach(*device);
+    world.System<engine::UiSystem>().Attach(*device);
     engine::UiRenderer::InstallOverlay(*renderSystem);
 
     engine::FakeCloudStore cloud;
@@ -66,7 +67,7 @@ TEST(LoadingPictureTest, BackgroundBarAndTextsAtTheReferenceSize) {
     EXPECT_FALSE(empty.g > empty.r + 40 && empty.g > 120) << "the right end is not filled yet";
     EXPECT_EQ(screen->percentText->GetText(), "40%");
 
-    engine::UiSystem::Of(world).Detach();
+    world.System<engine::UiSystem>().Detach();
 }
 
 }  // namespace

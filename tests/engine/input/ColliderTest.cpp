@@ -7,8 +7,10 @@
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/CircleCollider2D.h"
 #include "engine/input/Physics2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/WorldTestSupport.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -148,6 +150,7 @@ TEST(ColliderTest, TheTopmostDrawnColliderWins) {
          }},
         {"layer before order",
          [](World& w) {
+             w.System<engine::RenderSystem>().SetSortingLayers({"Default", "Mine", "Effects"});
              Drawn(Tappable(w, "front"), -10, "Effects");
              Drawn(Tappable(w, "back"), 10, "Mine");
              return std::string("front");

@@ -9,6 +9,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/WorldTestSupport.h"
+#include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonTestSupport.h"
 
@@ -137,6 +138,7 @@ TEST(RenderSystemTest, DrawsByLayerOrderGroupDistanceAndHierarchy) {
         SCOPED_TRACE(c.name);
         WorldFixture fx;
         ASSERT_TRUE(fx.Ready());
+        fx.system->SetSortingLayers({"Background", "Default", "Mine", "Characters", "Effects", "UI"});
         SortScene scene{fx, {}};
         c.build(scene);
         fx.world.Tick(worldtest::kFrame);
@@ -186,9 +188,9 @@ TEST(RenderSystemTest, InstallPicksUpWhatWasEnabledBeforeAndOutlivesNothing) {
     member.SetColor(engine::Color::FromBytes(0, 255, 0));
     member.SetSortingOrder(100);
     {
-        auto system = RenderSystem::Install(world, *device);
-        ASSERT_NE(system, nullptr);
-        EXPECT_EQ(RenderSystem::Install(world, *device), nullptr);  // one per world
+        RenderSystem* system = &world.System<RenderSystem>();
+        system->Attach(*device);
+        EXPECT_EQ(&world.System<RenderSystem>(), system);  // one per world
         system->BuildFrame();
         const auto tints = worldtest::DrawnTints(system->WorldList());
         ASSERT_EQ(tints.size(), 2u);
@@ -196,8 +198,9 @@ TEST(RenderSystemTest, InstallPicksUpWhatWasEnabledBeforeAndOutlivesNothing) {
         EXPECT_TRUE(Near(tints[0], rendertest::kGreen, 0));
         EXPECT_TRUE(Near(tints[1], rendertest::kRed, 0));
     }
-    // The system is gone: the drawables forget it and can be destroyed safely.
-    EXPECT_EQ(RenderSystem::For(world), nullptr);
+    // Without its device the system draws nothing, and the drawables can still be destroyed safely.
+    world.System<RenderSystem>().Detach();
+    EXPECT_EQ(world.System<RenderSystem>().Device(), nullptr);
     late.GetGameObject().Destroy();
     world.Tick(worldtest::kFrame);
 }
@@ -280,7 +283,7 @@ TEST(RenderSystemTest, MeshRendererDrawsWithTheResolvedKeyAndCullsByItsBounds) {
     ASSERT_EQ(keys.size(), 1u);  // no bounds: never culled
     EXPECT_EQ(keys[0].group.id, sortingGroup.Id());
     EXPECT_EQ(keys[0].group.order, 7);
-    EXPECT_EQ(keys[0].layer, RenderSystem::SortingLayerValue("Characters"));
+    EXPECT_EQ(keys[0].layer, fx.system->SortingLayerValue("Characters"));
     EXPECT_EQ(keys[0].order, 3);
     EXPECT_EQ(keys[0].Packed(), mesh.ResolveSortKey().Packed());
 
@@ -318,24 +321,26 @@ TEST(RenderSystemTest, ABoundSkeletonTakesItsRendererSortKey) {
 }
 
 TEST(RenderSystemTest, SortingLayerTableIsConfigurable) {
-    const std::vector<std::string> saved = RenderSystem::SortingLayers();
-    RenderSystem::SetSortingLayers({"Sky", "Ground"});
-    // "Default" is put first when missing.
-    EXPECT_EQ(RenderSystem::SortingLayers(), (std::vector<std::string>{"Default", "Sky", "Ground"}));
-    EXPECT_LT(RenderSystem::SortingLayerValue("Sky"), RenderSystem::SortingLayerValue("Ground"));
-    EXPECT_EQ(RenderSystem::SortingLayerValue("Mine"), RenderSystem::SortingLayerValue("Default"));
-    RenderSystem::SetSortingLayers({});  // refused
-    EXPECT_EQ(RenderSystem::SortingLayers().size(), 3u);
-
-    // A drawable that resolved its layer before the change follows the new table.
+    // Each render system has its own table.
     WorldFixture fx;
     ASSERT_TRUE(fx.Ready());
+    RenderSystem& layers = *fx.system;
+    layers.SetSortingLayers({"Sky", "Ground"});
+    // "Default" is put first when missing.
+    EXPECT_EQ(layers.SortingLayers(), (std::vector<std::string>{"Default", "Sky", "Ground"}));
+    EXPECT_LT(layers.SortingLayerValue("Sky"), layers.SortingLayerValue("Ground"));
+    EXPECT_EQ(layers.SortingLayerValue("Mine"), layers.SortingLayerValue("Default"));
+    layers.SetSortingLayers({});  // refused
+    EXPECT_EQ(layers.SortingLayers().size(), 3u);
+    engine::World other;
+    EXPECT_EQ(other.System<RenderSystem>().SortingLayers(), (std::vector<std::string>{"Default"}));
+
+    // A drawable that resolved its layer before the change follows the new table.
     auto& sprite = fx.AddSprite("s", rendertest::kRed);
     sprite.SetSortingLayerName("Ground");
     EXPECT_EQ(sprite.SortingLayerValue(), 2);
-    RenderSystem::SetSortingLayers({"Ground", "Default"});
+    layers.SetSortingLayers({"Ground", "Default"});
     EXPECT_EQ(sprite.SortingLayerValue(), 0);
-    RenderSystem::SetSortingLayers(saved);
 }
 
 }  // namespace

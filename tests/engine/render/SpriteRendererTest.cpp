@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/WorldTestSupport.h"
+#include "engine/scene/World.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ TEST(SpriteRendererTest, LoadsSpritesByResourcePath) {
     auto& pending = world.CreateObject("pending").AddComponent<SpriteRenderer>("Images/UI/Icons/bolt");
     EXPECT_FALSE(pending.HasSprite());
     world.CreateObject("camera").AddComponent<engine::CameraComponent>();
-    auto system = engine::RenderSystem::Install(world, *fx.device);
+    engine::RenderSystem* system = &world.System<engine::RenderSystem>();
+    system->Attach(*fx.device);
     ASSERT_NE(system, nullptr);
     system->BuildFrame();
     EXPECT_TRUE(pending.HasSprite());

@@ -22,6 +22,7 @@ TEST(WorldPictureTest, RendersASmallWorldFromTheArt) {
     fx.camera->SetBackgroundColor(engine::Color::FromBytes(58, 44, 36));
     fx.cameraObject->GetTransform().SetPosition({0.0f, -2.0f, -10.0f});
 
+    fx.system->SetSortingLayers({"Background", "Default"});
     auto& panel = fx.world.CreateObject("panel").AddComponent<SpriteRenderer>("Images/UI/Common/button_blue");
     panel.SetSortingLayerName("Background");
     panel.SetDrawMode(engine::SpriteDrawMode::Sliced);

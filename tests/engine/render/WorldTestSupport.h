@@ -28,7 +28,8 @@ struct WorldFixture {
         engine::Resources::SetRoot(DEADROCK_RESOURCE_DIR);
         world.MakeCurrent();
         if (device) {
-            system = engine::RenderSystem::Install(world, *device);
+            system = &world.System<engine::RenderSystem>();
+            system->Attach(*device);
         }
         cameraObject = &world.CreateObject("Main Camera");
         cameraObject->SetTag("MainCamera");
@@ -63,7 +64,7 @@ struct WorldFixture {
 
     engine::World world;
     std::unique_ptr<engine::RenderDevice> device;
-    std::unique_ptr<engine::RenderSystem> system;
+    engine::RenderSystem* system = nullptr;
     engine::GameObject* cameraObject = nullptr;
     engine::CameraComponent* camera = nullptr;
 };

@@ -85,7 +85,7 @@ TEST(SkeletonAnimationComponent, FadeTweenDrivesTheWholeCharactersAlpha) {
     World world;
     auto& animation = world.CreateObject("Manager").AddComponent<SkeletonAnimation>(data);
     animation.SetColor({0.6f, 0.6f, 0.6f, 1.0f});
-    engine::Tweener::Of(world).Fade(animation, 0.0f, 0.5f);
+    world.System<engine::Tweener>().Fade(animation, 0.0f, 0.5f);
     for (int i = 0; i < 15; ++i) {
         world.Tick(kFrame);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/World.h"
 #include "engine/tween/TweenTestSupport.h"
 
 using engine::GameObject;
@@ -296,8 +297,8 @@ TEST(TweenControlTest, CallbacksMayStartAndKillTweensDuringAStep) {
 
 TEST(TweenControlTest, EachWorldHasItsOwnTweenerForItsLifetime) {
     auto first = std::make_unique<engine::World>();
-    Tweener& a = Tweener::Of(*first);
-    EXPECT_EQ(&Tweener::Of(*first), &a);
+    Tweener& a = first->System<engine::Tweener>();
+    EXPECT_EQ(&first->System<engine::Tweener>(), &a);
     GameObject& object = first->CreateObject("A");
     Tween leftover = a.LocalMoveX(object.GetTransform(), 1.0f, 10.0f);
     {
@@ -315,7 +316,7 @@ TEST(TweenControlTest, EachWorldHasItsOwnTweenerForItsLifetime) {
     leftover.Kill(true);  // the world and its tweener are gone; the handle stays safe
 
     auto third = std::make_unique<engine::World>();
-    EXPECT_EQ(Tweener::Of(*third).ActiveCount(), 0u);
+    EXPECT_EQ(third->System<engine::Tweener>().ActiveCount(), 0u);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct TweenWorld {
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
     engine::GameObject& object = world->CreateObject("Target");
     engine::Transform& transform = object.GetTransform();
-    engine::Tweener& tweens = engine::Tweener::Of(*world);
+    engine::Tweener& tweens = world->System<engine::Tweener>();
 
     void Run(double seconds, double step = kStep) {
         const int frames = static_cast<int>(std::lround(seconds / step));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/World.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -134,7 +135,7 @@ TEST_F(LayoutGroupTest, ContentSizeFitterGrowsAListToItsChildren) {
     // A new row grows it in the next pass.
     Element("Late", {}, {100, 40}, &content.GetGameObject());
     Frames(1);
-    engine::UiSystem::Of(world).UpdateLayout(world);
+    world.System<engine::UiSystem>().UpdateLayout(world);
     EXPECT_FLOAT_EQ(content.Size().y, 4 + 50 + 10 + 70 + 10 + 30 + 10 + 40 + 6);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SdlColor.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -60,10 +61,10 @@ protected:
         UiFixture::SetUp();
         device = engine::RenderDevice::CreateOffscreen(GetParam().width, GetParam().height);
         ASSERT_NE(device, nullptr);
-        engine::UiSystem::Of(world).Attach(*device);
-        ASSERT_NE(engine::UiSystem::Of(world).GetFont(), nullptr);
+        world.System<engine::UiSystem>().Attach(*device);
+        ASSERT_NE(world.System<engine::UiSystem>().GetFont(), nullptr);
     }
-    void TearDown() override { engine::UiSystem::Of(world).Detach(); }
+    void TearDown() override { world.System<engine::UiSystem>().Detach(); }
 
     Image& Sprite(const std::string& name, const std::string& path, Vec2 position, Vec2 size,
                   engine::GameObject* parent = nullptr) {

@@ -17,12 +17,12 @@ namespace uitest {
 // A world with one canvas on a screen of the given size and an event system, stepped at 60 fps.
 class UiFixture : public ::testing::Test {
 protected:
-    void SetUpScreen(int width, int height) { engine::UiSystem::Of(world).SetScreenSize(width, height); }
+    void SetUpScreen(int width, int height) { world.System<engine::UiSystem>().SetScreenSize(width, height); }
     void SetUp() override {
         SetUpScreen(1080, 1920);
         canvasObject = &world.CreateObject("Canvas");
         canvas = &canvasObject->AddComponent<engine::Canvas>();
-        events = &world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+        events = &world.System<engine::EventSystem>();
         events->SetWorldRaycaster([this](engine::Vec2) { return worldHit; });
     }
 

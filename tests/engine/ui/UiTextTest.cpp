@@ -5,6 +5,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scene/World.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
@@ -20,13 +21,13 @@ protected:
         UiFixture::SetUp();
         device = engine::RenderDevice::CreateOffscreen(540, 960);  // half size: text laid out at half pixels
         ASSERT_NE(device, nullptr);
-        engine::UiSystem::Of(world).Attach(*device);
-        ASSERT_NE(engine::UiSystem::Of(world).GetFont(), nullptr);
+        world.System<engine::UiSystem>().Attach(*device);
+        ASSERT_NE(world.System<engine::UiSystem>().GetFont(), nullptr);
         label = &Element("Label", {0, 0}, {600, 100}).GetGameObject().AddComponent<engine::Text>();
         label->SetText("Mine Shaft Manager");
         label->fontSize = 60;
     }
-    void TearDown() override { engine::UiSystem::Of(world).Detach(); }
+    void TearDown() override { world.System<engine::UiSystem>().Detach(); }
 
     // Triangles the frame's drawing holds.
     size_t Draw() {

@@ -9,6 +9,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -113,7 +114,7 @@ protected:
     }
     void TearDown() override {
         if (world) {
-            engine::UiSystem::Of(*world).Detach();
+            world->System<engine::UiSystem>().Detach();
         }
         DialogFixture::TearDown();
     }

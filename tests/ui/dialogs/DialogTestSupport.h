@@ -96,7 +96,7 @@ protected:
         DataManager::Install(DataManager::Create(services));
         world = std::make_unique<engine::World>();
         world->MakeCurrent();
-        engine::UiSystem::Of(*world).SetScreenSize(1080, 1920);
+        world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
         world->Scenes().RegisterScene("Init", [this](engine::Scene& scene) {
             engine::GameObject& root = scene.CreateObject("GameController");
             root.AddComponent<GameController>();
@@ -104,7 +104,7 @@ protected:
             registry = &DialogController::CreateUnder(root);
         });
         world->Scenes().LoadScene("Init");
-        events = &world->CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+        events = &world->System<engine::EventSystem>();
         controller = GameController::Instance();
         ASSERT_NE(controller, nullptr);
         ASSERT_EQ(controller->DialogController(), registry);
@@ -137,7 +137,7 @@ protected:
 
     // A tap (down and up) at a screen point, y down.
     void Tap(engine::Vec2 screenPoint) {
-        engine::UiSystem::Of(*world).UpdateLayout(*world, true);
+        world->System<engine::UiSystem>().UpdateLayout(*world, true);
         events->PointerDown(0, screenPoint);
         events->PointerUp(0, screenPoint);
     }

@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UiRenderer.h"
 #include "ui/effects/ButtonFlashEffect.h"
 #include "ui/effects/EffectTestSupport.h"
@@ -29,13 +30,16 @@ protected:
         EffectFixture::SetUp();
         device = engine::RenderDevice::CreateOffscreen(1080, 1920);
         ASSERT_NE(device, nullptr);
-        renderSystem = engine::RenderSystem::Install(*world, *device);
-        engine::UiSystem::Of(*world).Attach(*device);
+        renderSystem = &world->System<engine::RenderSystem>();
+        renderSystem->Attach(*device);
+        world->System<engine::UiSystem>().Attach(*device);
         engine::UiRenderer::InstallOverlay(*renderSystem);
     }
     void TearDown() override {
-        engine::UiSystem::Of(*world).Detach();
-        renderSystem.reset();
+        world->System<engine::UiSystem>().Detach();
+        if (renderSystem != nullptr) {
+            renderSystem->Detach();
+        }
         EffectFixture::TearDown();
     }
     static int Brightness(const engine::PixelImage& frame, engine::Vec2 at) {
@@ -48,7 +52,7 @@ protected:
     }
 
     std::unique_ptr<engine::RenderDevice> device;
-    std::unique_ptr<engine::RenderSystem> renderSystem;
+    engine::RenderSystem* renderSystem = nullptr;
 };
 
 TEST_F(EffectPictureTest, ShineSparkleAndSpriteShine) {

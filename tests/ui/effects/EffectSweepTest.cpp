@@ -11,6 +11,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/RectMask.h"
 #include "ui/effects/ButtonFlashEffect.h"
@@ -82,7 +83,7 @@ TEST_F(EffectSweepTest, AttachingAgainRestartsOneSweepAndRemoveDestroysTheEffect
     effect.Attach(large);
     EXPECT_EQ(effect.GetGameObject().Parent(), &large.GetGameObject());
     EXPECT_FLOAT_EQ(effect.SweepEnd(), -600.0f);
-    EXPECT_TRUE(engine::Tweener::Of(*world).IsTweening(effect.shineImage->GetTransform()));
+    EXPECT_TRUE(world->System<engine::Tweener>().IsTweening(effect.shineImage->GetTransform()));
     Seconds(0.5);
     // Only the new sweep moves the band: half way from 400 to -600.
     EXPECT_NEAR(ShineX(effect), -100.0f, 20.0f);
@@ -124,10 +125,13 @@ protected:
         EffectFixture::SetUp();
         device = engine::RenderDevice::CreateOffscreen(1080, 1920);
         ASSERT_NE(device, nullptr);
-        renderSystem = engine::RenderSystem::Install(*world, *device);
+        renderSystem = &world->System<engine::RenderSystem>();
+        renderSystem->Attach(*device);
     }
     void TearDown() override {
-        renderSystem.reset();
+        if (renderSystem != nullptr) {
+            renderSystem->Detach();
+        }
         EffectFixture::TearDown();
     }
     // A sprite drawn 1.5 units wide.
@@ -146,7 +150,7 @@ protected:
     }
 
     std::unique_ptr<engine::RenderDevice> device;
-    std::unique_ptr<engine::RenderSystem> renderSystem;
+    engine::RenderSystem* renderSystem = nullptr;
 };
 
 TEST_F(SpriteSweepTest, ShineCrossesTheSpriteInsideANewMask) {

@@ -71,7 +71,7 @@ protected:
         DataManager::Install(DataManager::Create(services));
         world = std::make_unique<engine::World>();
         world->MakeCurrent();
-        engine::UiSystem::Of(*world).SetScreenSize(1080, 1920);
+        world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
     }
 
     void TearDown() override {
@@ -97,7 +97,7 @@ protected:
         ASSERT_NE(controller, nullptr);
         layer = popups->effectLayer.Get();
         ASSERT_NE(layer, nullptr);
-        events = &world->CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+        events = &world->System<engine::EventSystem>();
         hud = &world->CreateObject("Hud");
         hud->AddComponent<engine::Canvas>();
     }

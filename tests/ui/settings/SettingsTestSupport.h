@@ -18,6 +18,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -77,7 +78,7 @@ protected:
         PrepareSave(DataManager::Instance().savegame);
         world = std::make_unique<engine::World>();
         world->MakeCurrent();
-        engine::UiSystem::Of(*world).SetScreenSize(1080, 1920);
+        world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
         world->Scenes().RegisterScene("Init", [this](engine::Scene& scene) {
             engine::GameObject& root = scene.CreateObject("GameController");
             root.AddComponent<GameController>();
@@ -86,7 +87,7 @@ protected:
             registry = &DialogController::CreateUnder(root);
         });
         world->Scenes().LoadScene("Init");
-        events = &world->CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+        events = &world->System<engine::EventSystem>();
         controller = GameController::Instance();
         ASSERT_NE(controller, nullptr);
         ASSERT_EQ(controller->LocalNotificationScheduler(), notifications);
@@ -109,7 +110,7 @@ protected:
 
     // A tap (down and up) in the middle of a button.
     void TapButton(engine::Component& button) {
-        engine::UiSystem::Of(*world).UpdateLayout(*world, true);
+        world->System<engine::UiSystem>().UpdateLayout(*world, true);
         const engine::RectF box = button.GetComponent<engine::RectTransform>()->ScreenRect();
         const engine::Vec2 centre{box.x + box.w / 2.0f, box.y + box.h / 2.0f};
         events->PointerDown(0, centre);
@@ -138,7 +139,7 @@ protected:
     }
     void TearDown() override {
         if (world) {
-            engine::UiSystem::Of(*world).Detach();
+            world->System<engine::UiSystem>().Detach();
         }
         SettingsFixture::TearDown();
     }

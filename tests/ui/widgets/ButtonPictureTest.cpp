@@ -11,6 +11,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "ui/widgets/ButtonTestSupport.h"
@@ -33,14 +34,17 @@ protected:
         ButtonFixture::SetUp();
         device = engine::RenderDevice::CreateOffscreen(1080, 1920);
         ASSERT_NE(device, nullptr);
-        renderSystem = engine::RenderSystem::Install(*world, *device);
+        renderSystem = &world->System<engine::RenderSystem>();
+        renderSystem->Attach(*device);
         ASSERT_NE(renderSystem, nullptr);
-        engine::UiSystem::Of(*world).Attach(*device);
+        world->System<engine::UiSystem>().Attach(*device);
         engine::UiRenderer::InstallOverlay(*renderSystem);
     }
     void TearDown() override {
-        engine::UiSystem::Of(*world).Detach();
-        renderSystem.reset();
+        world->System<engine::UiSystem>().Detach();
+        if (renderSystem != nullptr) {
+            renderSystem->Detach();
+        }
         ButtonFixture::TearDown();
     }
 
@@ -73,7 +77,7 @@ protected:
     }
 
     std::unique_ptr<engine::RenderDevice> device;
-    std::unique_ptr<engine::RenderSystem> renderSystem;
+    engine::RenderSystem* renderSystem = nullptr;
 };
 
 TEST_F(ButtonPictureTest, EnabledDisabledGlowAndBar) {

@@ -42,7 +42,7 @@ protected:
 
         world = std::make_unique<engine::World>();
         world->MakeCurrent();
-        engine::UiSystem::Of(*world).SetScreenSize(1080, 1920);
+        world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
         // The controller finds its services among its children when it is created.
         engine::GameObject& root = world->CreateObject("GameController");
         sound = &root.CreateChild("Sound").AddComponent<SoundManager>();
@@ -53,7 +53,7 @@ protected:
         cameraObject.AddComponent<engine::CameraComponent>();
         canvasObject = &world->CreateObject("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
-        events = &world->CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+        events = &world->System<engine::EventSystem>();
         Frames(1);
         backend->ClearCalls();
     }

@@ -103,10 +103,12 @@ TEST_F(UIHelpersPointerTest, PointerOverTheInterface) {
     events->PointerUp(3, Screen(0, 0));
     EXPECT_FALSE(UIHelpers::IsPointerOverUI());
 
-    events->GetGameObject().Destroy();
-    Frames(1);
+    // A world that never made its event system.
+    engine::World bare;
+    bare.MakeCurrent();
     EXPECT_FALSE(UIHelpers::IsPointerOverUI()) << "no event system, no interface";
-    EXPECT_FALSE(UIHelpers::IsPointerOverUIAt(*world, Screen(0, 0)));
+    EXPECT_FALSE(UIHelpers::IsPointerOverUIAt(bare, Screen(0, 0)));
+    world->MakeCurrent();
 }
 
 }  // namespace
