@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "app/DesktopGameServices.h"
+#include "app/Features.h"
 #include "app/GameScenes.h"
 #include "core/controller/GameController.h"
 #include "core/data/DataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/device/GameServicesDesktop.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/App.h"
@@ -27,10 +29,6 @@ bool FirstScreen::OnStart(engine::App& app) {
         engine::LogError("the game's font Fonts/Game.ttf is missing from {}", app.ResourceDir().string());
         return false;
     }
-    // Sound plays through the mixer in a window; a headless run stays silent.
-    if (!app.IsHeadless()) {
-        engine::Audio::SetBackend(std::make_shared<engine::MixerAudioBackend>());
-    }
     StartGame(app);
     return true;
 }
@@ -39,18 +37,22 @@ void FirstScreen::StartGame(engine::App& app) {
     world_ = std::make_unique<engine::World>();
     preferences_ = std::make_unique<engine::FilePreferenceStore>(app.SaveDir());
     cloud_ = std::make_unique<engine::FolderCloudStore>(app.SaveDir() / "cloud");
-    DataManager::Services services;
-    services.preferences = preferences_.get();
-    services.cloud = cloud_.get();
-    DataManager::Configure(services);
-    DialogSetting::SetGameServices(std::make_shared<DesktopGameServices>(*cloud_));
+    gameServices_ = std::make_unique<engine::GameServicesDesktop>(*cloud_);
 
-    GameController::Platform platform;
-    platform.social = &social_;
-    platform.preferences = preferences_.get();
-    platform.setTargetFrameRate = [&app](int framesPerSecond) { app.SetTargetFrameRate(framesPerSecond); };
-    platform.setScreenMaySleep = [&app](bool maySleep) { app.SetScreenMaySleep(maySleep); };
-    GameScenes::Register(*world_, platform, cloud_.get());
+    // The device services, built once here and handed in once.
+    engine::DeviceServices devices;
+    devices.preferences = preferences_.get();
+    devices.cloud = cloud_.get();
+    devices.gameServices = gameServices_.get();
+    devices.social = &social_;
+    // Sound plays through the mixer in a window; a headless run stays silent.
+    if (!app.IsHeadless()) {
+        devices.audio = std::make_shared<engine::MixerAudioBackend>();
+    }
+    ShellControls shell;
+    shell.setTargetFrameRate = [&app](int framesPerSecond) { app.SetTargetFrameRate(framesPerSecond); };
+    shell.setScreenMaySleep = [&app](bool maySleep) { app.SetScreenMaySleep(maySleep); };
+    Features::Install(*world_, devices, shell);
 
     device_ = engine::RenderDevice::Wrap(app.Renderer());
     engine::RenderSystem& renderSystem = world_->System<engine::RenderSystem>();
@@ -150,10 +152,9 @@ void FirstScreen::OnShutdown() {
     }
     world_.reset();
     device_.reset();
-    engine::Audio::SetBackend(nullptr);
     // The hub and the settings dialog's services use the stores below; they go first.
-    DialogSetting::SetGameServices(nullptr);
-    DataManager::Install(nullptr);
+    Features::Uninstall();
+    gameServices_.reset();
     cloud_.reset();
     preferences_.reset();
 }

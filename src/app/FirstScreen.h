@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/device/FolderCloudStore.h"
+#include "engine/device/GameServicesDesktop.h"
 #include "engine/device/SocialSdkDesktop.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/platform/AppHooks.h"
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<engine::RenderDevice> device_;
     std::unique_ptr<engine::FilePreferenceStore> preferences_;
     std::unique_ptr<engine::FolderCloudStore> cloud_;
+    std::unique_ptr<engine::GameServicesDesktop> gameServices_;
     engine::SocialSdkDesktop social_;
 };
 

@@ -2,7 +2,9 @@
 
 #include "app/MinePlaceholder.h"
 #include "app/MineTravelScreen.h"
+#include "core/controller/GameController.h"
 #include "core/startup/LoadingScreen.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/feedback/FlyingIconEffect.h"
@@ -12,10 +14,16 @@
 
 namespace deadrock {
 
-void GameScenes::Register(engine::World& world, GameController::Platform platform,
-                          engine::CloudStore* cloud) {
+void GameScenes::Register(engine::World& world, const engine::DeviceServices& devices,
+                          const ShellControls& shell) {
     engine::SceneManager& scenes = world.Scenes();
-    engine::PreferenceStore* preferences = platform.preferences;
+    engine::PreferenceStore* preferences = devices.preferences;
+    engine::CloudStore* cloud = devices.cloud;
+    GameController::Platform platform;
+    platform.social = devices.social;
+    platform.preferences = devices.preferences;
+    platform.setTargetFrameRate = shell.setTargetFrameRate;
+    platform.setScreenMaySleep = shell.setScreenMaySleep;
     scenes.RegisterScene(kFirstScene, [cloud, preferences](engine::Scene& scene) {
         LoadingScreen::Create(scene, cloud, preferences);
     });

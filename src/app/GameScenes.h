@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/controller/GameController.h"
+#include "app/Features.h"
 
 namespace engine {
-class CloudStore;
 class World;
+struct DeviceServices;
 }  // namespace engine
 
 namespace deadrock {
@@ -15,7 +15,8 @@ class GameScenes {
 public:
     static constexpr const char* kFirstScene = "Start";
 
-    static void Register(engine::World& world, GameController::Platform platform, engine::CloudStore* cloud);
+    static void Register(engine::World& world, const engine::DeviceServices& devices,
+                         const ShellControls& shell);
 };
 
 }  // namespace deadrock

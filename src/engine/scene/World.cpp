@@ -123,6 +123,15 @@ void World::DontDestroyOnLoad(GameObject& object) {
     root->SetSceneRecursive(&persistent);
 }
 
+std::vector<std::string_view> World::TemplatePaths() const {
+    std::vector<std::string_view> paths;
+    paths.reserve(templates_.size());
+    for (const auto& [path, builder] : templates_) {
+        paths.push_back(path);
+    }
+    return paths;
+}
+
 void World::RegisterTemplate(std::string path, TemplateBuilder builder) {
     templates_[std::move(path)] = std::make_shared<TemplateBuilder>(std::move(builder));
 }

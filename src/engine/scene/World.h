@@ -65,6 +65,8 @@ public:
 
     void RegisterTemplate(std::string path, TemplateBuilder builder);
     bool HasTemplate(std::string_view path) const;
+    // Every registered template path, in order.
+    std::vector<std::string_view> TemplatePaths() const;
     // Builds a new object (named after the last part of the path) under `parent`, or as a root of the
     // active scene. An unknown path is logged and gives an empty handle.
     Handle<GameObject> InstantiateTemplate(std::string_view path, GameObject* parent = nullptr);

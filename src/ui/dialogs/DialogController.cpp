@@ -7,8 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "ui/dialogs/DialogBase.h"
 #include "ui/dialogs/DialogConfirmPurchase.h"
-#include "ui/dialogs/DialogTemplates.h"
-#include "ui/effects/EffectTemplates.h"
 
 namespace deadrock {
 
@@ -36,42 +34,59 @@ const char* AreaKindName(AreaKind kind) {
 
 }  // namespace
 
+namespace {
+
+// One row per slot, in the enum's order.
+constexpr std::array<DialogController::SlotInfo, kDialogSlotCount> kSlots{{
+    {DialogSlot::IdleCash, "Prefabs/Dialog/DialogIdleCash", 1, 0},
+    {DialogSlot::ShaftManager, kManagerTemplate, 0, kShaft},
+    {DialogSlot::ElevatorManager, kManagerTemplate, 0, kElevator},
+    {DialogSlot::WarehouseManager, kManagerTemplate, 0, kWarehouse},
+    {DialogSlot::ManagerSell, "Prefabs/Dialog/DialogManagerSell", 2, 0},
+    {DialogSlot::ShaftUpgrade, kUpgradeTemplate, 0, kShaft},
+    {DialogSlot::ElevatorUpgrade, kUpgradeTemplate, 0, kElevator},
+    {DialogSlot::WarehouseUpgrade, kUpgradeTemplate, 0, kWarehouse},
+    {DialogSlot::MineShaftOverview, "Prefabs/Dialog/DialogMineOverview", 3, 0},
+    {DialogSlot::Setting, "Prefabs/Dialog/DialogSetting", 4, 0},
+    {DialogSlot::X2AdBoost, "Prefabs/Dialog/Dialogx2AdBoost", 5, 0},
+    {DialogSlot::DailyReward, "Prefabs/Dialog/DialogDailyReward", 6, 0},
+    {DialogSlot::Ranking, "Prefabs/Dialog/DialogRanking", 7, 0},
+    {DialogSlot::Shop, "Prefabs/Dialog/DialogShop", 8, 0},
+    {DialogSlot::NotEnoughSuperCash, "Prefabs/Dialog/DialogNotEnoughSuperCash", 9, 0},
+    {DialogSlot::ConfirmPurchase, "Prefabs/Dialog/DialogConfirmPurchase", 10, 0},
+    {DialogSlot::BoostOverview, "Prefabs/Dialog/DialogBoostOverview", 11, 0},
+    {DialogSlot::Statistics, "Prefabs/Dialog/DialogSettingStatistic", 12, 0},
+    {DialogSlot::Coupon, "Prefabs/Dialog/DialogCoupon", 13, 0},
+    {DialogSlot::Prestige, "Prefabs/Dialog/DialogPrestige", 14, 0},
+    {DialogSlot::ResetSkill, "Prefabs/Dialog/DialogResetSkill", 15, 0},
+    {DialogSlot::SkillShop, "Prefabs/Dialog/DialogSkillShop", 16, 0},
+    {DialogSlot::ChestShop, "Prefabs/Dialog/DialogChestShop", 17, 0},
+    {DialogSlot::ChestConfirm, "Prefabs/Dialog/DialogChestConfirm", 18, 0},
+    {DialogSlot::ResearchLaboratory, "Prefabs/Dialog/ResearchLaboratory", 19, 0},
+    {DialogSlot::Workshop, "Prefabs/Dialog/WorkShop", 20, 0},
+    {DialogSlot::OpenChest, "Prefabs/Dialog/OpenChest", 21, 0},
+    {DialogSlot::Expedition, "Prefabs/Dialog/Expedition", 22, 0},
+    {DialogSlot::ExpeditionDetail, "Prefabs/Dialog/ExpeditionDetail", 23, 0},
+    {DialogSlot::ExpeditionBoost, "Prefabs/Dialog/DialogExpeditionBoost", 24, 0},
+    {DialogSlot::WSInfo, "Prefabs/Dialog/DialogWSInfo", 25, 0},
+    {DialogSlot::ExpeditionInfo, "Prefabs/Dialog/DialogExpInfo", 26, 0},
+}};
+
+// A missing, extra or misplaced row fails the build.
+constexpr bool SlotsFollowTheEnum() {
+    for (size_t i = 0; i < kSlots.size(); ++i) {
+        if (static_cast<size_t>(kSlots[i].slot) != i || kSlots[i].templatePath.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(SlotsFollowTheEnum(), "the slot table must have one row per DialogSlot, in the enum's order");
+
+}  // namespace
+
 const std::array<DialogController::SlotInfo, kDialogSlotCount>& DialogController::Slots() {
-    static const std::array<SlotInfo, kDialogSlotCount> slots{{
-        {DialogSlot::IdleCash, "Prefabs/Dialog/DialogIdleCash", 1, 0},
-        {DialogSlot::ShaftManager, kManagerTemplate, 0, kShaft},
-        {DialogSlot::ElevatorManager, kManagerTemplate, 0, kElevator},
-        {DialogSlot::WarehouseManager, kManagerTemplate, 0, kWarehouse},
-        {DialogSlot::ManagerSell, "Prefabs/Dialog/DialogManagerSell", 2, 0},
-        {DialogSlot::ShaftUpgrade, kUpgradeTemplate, 0, kShaft},
-        {DialogSlot::ElevatorUpgrade, kUpgradeTemplate, 0, kElevator},
-        {DialogSlot::WarehouseUpgrade, kUpgradeTemplate, 0, kWarehouse},
-        {DialogSlot::MineShaftOverview, "Prefabs/Dialog/DialogMineOverview", 3, 0},
-        {DialogSlot::Setting, "Prefabs/Dialog/DialogSetting", 4, 0},
-        {DialogSlot::X2AdBoost, "Prefabs/Dialog/Dialogx2AdBoost", 5, 0},
-        {DialogSlot::DailyReward, "Prefabs/Dialog/DialogDailyReward", 6, 0},
-        {DialogSlot::Ranking, "Prefabs/Dialog/DialogRanking", 7, 0},
-        {DialogSlot::Shop, "Prefabs/Dialog/DialogShop", 8, 0},
-        {DialogSlot::NotEnoughSuperCash, "Prefabs/Dialog/DialogNotEnoughSuperCash", 9, 0},
-        {DialogSlot::ConfirmPurchase, "Prefabs/Dialog/DialogConfirmPurchase", 10, 0},
-        {DialogSlot::BoostOverview, "Prefabs/Dialog/DialogBoostOverview", 11, 0},
-        {DialogSlot::Statistics, "Prefabs/Dialog/DialogSettingStatistic", 12, 0},
-        {DialogSlot::Coupon, "Prefabs/Dialog/DialogCoupon", 13, 0},
-        {DialogSlot::Prestige, "Prefabs/Dialog/DialogPrestige", 14, 0},
-        {DialogSlot::ResetSkill, "Prefabs/Dialog/DialogResetSkill", 15, 0},
-        {DialogSlot::SkillShop, "Prefabs/Dialog/DialogSkillShop", 16, 0},
-        {DialogSlot::ChestShop, "Prefabs/Dialog/DialogChestShop", 17, 0},
-        {DialogSlot::ChestConfirm, "Prefabs/Dialog/DialogChestConfirm", 18, 0},
-        {DialogSlot::ResearchLaboratory, "Prefabs/Dialog/ResearchLaboratory", 19, 0},
-        {DialogSlot::Workshop, "Prefabs/Dialog/WorkShop", 20, 0},
-        {DialogSlot::OpenChest, "Prefabs/Dialog/OpenChest", 21, 0},
-        {DialogSlot::Expedition, "Prefabs/Dialog/Expedition", 22, 0},
-        {DialogSlot::ExpeditionDetail, "Prefabs/Dialog/ExpeditionDetail", 23, 0},
-        {DialogSlot::ExpeditionBoost, "Prefabs/Dialog/DialogExpeditionBoost", 24, 0},
-        {DialogSlot::WSInfo, "Prefabs/Dialog/DialogWSInfo", 25, 0},
-        {DialogSlot::ExpeditionInfo, "Prefabs/Dialog/DialogExpInfo", 26, 0},
-    }};
-    return slots;
+    return kSlots;
 }
 
 const DialogController::SlotInfo& DialogController::InfoOf(DialogSlot slot) {
@@ -107,8 +122,6 @@ void DialogController::Awake() {
     if (GetComponent<engine::Canvas>() == nullptr) {
         GetGameObject().AddComponent<engine::Canvas>().sortingOrder = kCanvasSortingOrder;
     }
-    DialogTemplates::RegisterAll(GetWorld());
-    EffectTemplates::RegisterAll(GetWorld());
 }
 
 void DialogController::Start() {

@@ -19,7 +19,9 @@ class DialogBase;
 class DialogConfirmPurchase;
 
 // Every dialog the registry can hand out, in the order of its getters. The manager and upgrade dialogs
-// have one entry per area kind.
+// have one entry per area kind. A new dialog adds its slot here, its row to the slot table in
+// DialogController.cpp (the build checks that the rows follow this order), a getter, and registers its
+// template in its feature's registration function.
 enum class DialogSlot : int32_t {
     IdleCash,
     ShaftManager,
@@ -53,9 +55,10 @@ enum class DialogSlot : int32_t {
     ExpeditionBoost,
     WSInfo,
     ExpeditionInfo,
+    Count  // not a dialog: the number of slots
 };
 
-inline constexpr size_t kDialogSlotCount = 32;
+inline constexpr size_t kDialogSlotCount = static_cast<size_t>(DialogSlot::Count);
 
 // The registry of all dialogs. Each dialog is made from its template the first time it is asked for,
 // kept (inactive, under the registry) for the rest of the run and handed out again on every later
@@ -186,7 +189,7 @@ public:
     bool PreloadFinished() const { return preloadFinished_; }
 
 protected:
-    // Puts the canvas on the registry's object and registers the dialog templates it knows.
+    // Puts the canvas on the registry's object.
     void Awake() override;
     void Start() override;
 

@@ -6,30 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/dialogs/DialogConfirmPurchase.h"
 #include "ui/dialogs/DialogContentBox.h"
 #include "ui/dialogs/DialogFrame.h"
-#include "ui/settings/DialogSetting.h"
-#include "ui/settings/DialogStatistics.h"
 #include "ui/widgets/GameButton.h"
 
 namespace deadrock {
 
 namespace {
-
-struct KnownTemplate {
-    std::string_view path;
-    engine::World::TemplateBuilder builder;
-};
-
-const std::vector<KnownTemplate>& Known() {
-    static const std::vector<KnownTemplate> known{
-        {DialogConfirmPurchase::kTemplatePath, &DialogConfirmPurchase::BuildTemplate},
-        {DialogSetting::kTemplatePath, &DialogSetting::BuildTemplate},
-        {DialogStatistics::kTemplatePath, &DialogStatistics::BuildTemplate},
-    };
-    return known;
-}
 
 // The window sprite's border and the ribbon's stretch-across insets, in texture pixels.
 constexpr engine::SpriteBorder kWindowBorder{72.0f, 80.0f, 72.0f, 72.0f};
@@ -38,23 +21,11 @@ constexpr engine::SpriteBorder kButtonBorder{40.0f, 46.0f, 40.0f, 40.0f};
 
 }  // namespace
 
-void DialogTemplates::RegisterAll(engine::World& world) {
-    for (const KnownTemplate& known : Known()) {
-        if (!world.HasTemplate(known.path)) {
-            world.RegisterTemplate(std::string(known.path), known.builder);
-        }
+void DialogTemplates::Register(engine::World& world, std::string_view path,
+                               engine::World::TemplateBuilder builder) {
+    if (!world.HasTemplate(path)) {
+        world.RegisterTemplate(std::string(path), std::move(builder));
     }
-}
-
-const std::vector<std::string_view>& DialogTemplates::KnownTemplates() {
-    static const std::vector<std::string_view> paths = [] {
-        std::vector<std::string_view> list;
-        for (const KnownTemplate& known : Known()) {
-            list.push_back(known.path);
-        }
-        return list;
-    }();
-    return paths;
 }
 
 engine::RectTransform& DialogTemplates::AddRect(engine::GameObject& parent, std::string name,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,10 +50,10 @@ public:
         engine::GameObject* content = nullptr;
     };
 
-    // Registers every dialog template of the game that is not registered yet.
-    static void RegisterAll(engine::World& world);
-    // The paths RegisterAll provides.
-    static const std::vector<std::string_view>& KnownTemplates();
+    // Registers a dialog template unless the world has one under that path (the features' registration
+    // functions use it for their dialogs).
+    static void Register(engine::World& world, std::string_view path,
+                         std::function<void(engine::GameObject&)> builder);
 
     // Makes `root` a full-screen dialog root and builds the frame under it: "Frame" (the DialogFrame)
     // with "Background" (dimmer button), "Window" (with "Header"/"Title", "AltHeader", "Subtitle",

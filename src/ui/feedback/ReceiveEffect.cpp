@@ -166,7 +166,6 @@ void ReceiveEffect::Awake() {
         // No effect layer in the loaded scenes: the popup draws on a canvas of its own.
         GetGameObject().AddComponent<engine::Canvas>().sortingOrder = kOwnCanvasOrder;
     }
-    FlyingIconEffect::RegisterTemplate(world);
     flyingIcons = FlyingIconEffect::Create(world, &GetGameObject());
 
     engine::Handle<ReceiveEffect> self(this);

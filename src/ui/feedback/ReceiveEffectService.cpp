@@ -8,11 +8,6 @@
 
 namespace deadrock {
 
-void ReceiveEffectService::Awake() {
-    GameBehaviour::Awake();
-    ReceiveEffect::RegisterTemplate(GetWorld());
-}
-
 ReceiveEffect* ReceiveEffectService::Open() {
     engine::World& world = GetWorld();
     ReceiveEffect::RegisterTemplate(world);

@@ -29,11 +29,8 @@ public:
     // A new popup from the template, under the effect layer; nullptr when it cannot be made.
     ReceiveEffect* Open();
 
-    // The service and its effect layer as children of `parent`; also registers the effect templates.
+    // The service and its effect layer as children of `parent`.
     static ReceiveEffectService& Create(engine::GameObject& parent);
-
-protected:
-    void Awake() override;
 };
 
 }  // namespace deadrock

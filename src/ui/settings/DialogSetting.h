@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/GameServices.h"
 #include "engine/scene/Handle.h"
 #include "ui/dialogs/DialogBase.h"
 #include "ui/settings/SettingsOptionRow.h"
@@ -34,15 +35,8 @@ public:
     static constexpr const char* kConnectedCaption = "You have connected to Game Services";
     static constexpr const char* kConnectCaption = "Connect to Game Services to Save your game";
 
-    // What the dialog needs of the device's game services: the cloud store's state, starting it, and the
-    // achievements view, which reports its closing (with an error text, empty when none).
-    class GameServices {
-    public:
-        virtual ~GameServices() = default;
-        virtual bool IsCloudInitialised() = 0;
-        virtual void InitialiseCloud() = 0;
-        virtual void ShowAchievements(std::function<void(const std::string& error)> closed) = 0;
-    };
+    // What the dialog needs of the device's game services.
+    using GameServices = engine::GameServices;
 
     // The game services every settings dialog uses; none (the default) shows the row as not connected
     // and makes its button do nothing but log.

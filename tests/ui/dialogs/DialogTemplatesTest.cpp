@@ -78,13 +78,19 @@ TEST_F(Templates, EveryRegisteredDialogTemplateIsComplete) {
         ++checked;
         EXPECT_EQ(TemplateFaults(*world, info.templatePath), std::vector<std::string>{}) << info.templatePath;
     }
-    // Every template the game provides belongs to one of the registry's dialogs.
-    for (std::string_view path : DialogTemplates::KnownTemplates()) {
+    // Every dialog template the features register belongs to one of the registry's dialogs.
+    std::vector<std::string_view> dialogTemplates;
+    for (std::string_view path : world->TemplatePaths()) {
+        if (path.starts_with("Prefabs/Dialog/") && !path.starts_with("Prefabs/Dialog/Component/")) {
+            dialogTemplates.push_back(path);
+        }
+    }
+    for (std::string_view path : dialogTemplates) {
         EXPECT_TRUE(std::any_of(DialogController::Slots().begin(), DialogController::Slots().end(),
                                 [path](const auto& info) { return info.templatePath == path; }))
             << path;
     }
-    EXPECT_GE(checked, static_cast<int>(DialogTemplates::KnownTemplates().size()));
+    EXPECT_GE(checked, static_cast<int>(dialogTemplates.size()));
     Frames(1);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/UiFeatures.h"
 #include "ui/dialogs/DialogBase.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogTemplates.h"
@@ -95,6 +96,7 @@ protected:
         services.resourceRoot = std::string(DEADROCK_TEST_DATA_DIR) + "/save_tables";
         DataManager::Install(DataManager::Create(services));
         world = std::make_unique<engine::World>();
+        RegisterUiFeatures(*world);
         world->MakeCurrent();
         world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
         world->Scenes().RegisterScene("Init", [this](engine::Scene& scene) {

@@ -30,6 +30,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "support/GoldenPicture.h"
+#include "ui/UiFeatures.h"
 #include "ui/feedback/FlyingIconEffect.h"
 #include "ui/feedback/ReceiveEffect.h"
 #include "ui/feedback/ReceiveEffectService.h"
@@ -70,6 +71,7 @@ protected:
         services.resourceRoot = std::string(DEADROCK_TEST_DATA_DIR) + "/save_tables";
         DataManager::Install(DataManager::Create(services));
         world = std::make_unique<engine::World>();
+        RegisterUiFeatures(*world);
         world->MakeCurrent();
         world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
     }

@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 #include "support/PictureStage.h"
+#include "ui/UiFeatures.h"
 #include "ui/dialogs/DialogTestSupport.h"
 
 namespace deadrock::settingstest {
@@ -77,6 +78,7 @@ protected:
         DataManager::Install(DataManager::Create(services));
         PrepareSave(DataManager::Instance().savegame);
         world = std::make_unique<engine::World>();
+        RegisterUiFeatures(*world);
         world->MakeCurrent();
         world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
         world->Scenes().RegisterScene("Init", [this](engine::Scene& scene) {

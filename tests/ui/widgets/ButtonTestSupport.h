@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/UiFeatures.h"
 #include "ui/sound/SoundManager.h"
 
 namespace deadrock::buttontest {
@@ -41,6 +42,8 @@ protected:
         previousBackend_ = engine::Audio::SetBackend(backend);
 
         world = std::make_unique<engine::World>();
+
+        RegisterUiFeatures(*world);
         world->MakeCurrent();
         world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
         // The controller finds its services among its children when it is created.
