@@ -7,6 +7,7 @@
 #include "core/controller/GameBehaviourDetail.h"
 #include "core/data/format/DoubleChecks.h"
 #include "engine/io/Log.h"
+#include "engine/scene/WeakCallback.h"
 
 namespace deadrock {
 
@@ -20,14 +21,10 @@ void GameBehaviour::GrantRewards(RewardBundle items, double gems) {
         AddItem(id, false, count);
     }
     auto bundle = std::make_shared<const RewardBundle>(std::move(items));
-    engine::Handle<GameBehaviour> self(this);
     if (DoubleChecks::IsPositive(gems) && std::isfinite(gems)) {
         AddSuperCash(gems);
-        ShowCashRewardPopup(kYouReceive, gems, [self, bundle] {
-            if (GameBehaviour* owner = self.Get()) {
-                owner->ShowNextRewardPopup(bundle);
-            }
-        });
+        auto next = [bundle](GameBehaviour& owner) { owner.ShowNextRewardPopup(bundle); };
+        ShowCashRewardPopup(kYouReceive, gems, engine::WeakCallback(*this, next));
     } else {
         ShowNextRewardPopup(bundle);
     }
@@ -40,12 +37,8 @@ void GameBehaviour::ShowNextRewardPopup(std::shared_ptr<const RewardBundle> item
     const int32_t id = (*items)[static_cast<size_t>(rewardPopupIndex_)].first;
     // Moved on before the popup opens: a popup that closes at once then shows the next item, not this one.
     ++rewardPopupIndex_;
-    engine::Handle<GameBehaviour> self(this);
-    AddItem(id, true, 0, [self, items] {
-        if (GameBehaviour* owner = self.Get()) {
-            owner->ShowNextRewardPopup(items);
-        }
-    });
+    AddItem(id, true, 0,
+            engine::WeakCallback(*this, [items](GameBehaviour& owner) { owner.ShowNextRewardPopup(items); }));
 }
 
 // ---- Single popups and toasts ----
