@@ -28,6 +28,11 @@ struct SavegameData;
 // matching change lists; none of them writes the savegame (the autosave and the pause save do).
 // Presentation (toasts, popups, flying icons, dialogs) goes through the controller's services and is
 // skipped when a service is missing.
+//
+// The implementation is split by concern: GameBehaviour.cpp (controller, lookups, lifecycle),
+// GameBehaviourCash.cpp, GameBehaviourGems.cpp, GameBehaviourSkillPoints.cpp, GameBehaviourInventory.cpp
+// (chests, items, collectibles), GameBehaviourPopups.cpp (popups, toasts, the reward chain) and
+// GameBehaviourPrestige.cpp; GameBehaviourDetail.h holds the helpers they share.
 class GameBehaviour : public engine::Component {
 public:
     using Callback = std::function<void()>;

@@ -11,6 +11,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/WeakCallback.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 
@@ -55,13 +56,12 @@ void GameController::Awake() {
     scenes.sceneUnloaded.Add([this](engine::Scene& scene) { OnSceneUnloaded(scene); }, *this);
 
     // A cloud copy adopted after the start replaces the savegame the models were built from.
-    engine::Handle<GameController> self(this);
-    hub.savegameReplacedListeners.push_back([self] {
-        if (GameController* controller = self.Get()) {
-            controller->CreateMineModels();
-            controller->RecomputeProductionFactors();
-        }
-    });
+    hub.savegameReplacedListeners.Add(
+        [this] {
+            CreateMineModels();
+            RecomputeProductionFactors();
+        },
+        *this);
 
     StartRoutine(AutosaveLoop());
     if (platform_.preferences != nullptr) {
@@ -104,18 +104,8 @@ void GameController::InitSocialSdk() {
         social->ActivateApp();
         return;
     }
-    engine::Handle<GameController> self(this);
-    social->Initialise(
-        [self] {
-            if (GameController* controller = self.Get()) {
-                controller->OnSocialSdkInitialised();
-            }
-        },
-        [self](bool shown) {
-            if (GameController* controller = self.Get()) {
-                controller->OnHideApp(shown);
-            }
-        });
+    social->Initialise(engine::WeakCallback(*this, &GameController::OnSocialSdkInitialised),
+                       engine::WeakCallback(*this, &GameController::OnHideApp));
 }
 
 void GameController::OnSocialSdkInitialised() {

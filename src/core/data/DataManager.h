@@ -14,6 +14,7 @@
 #include "core/data/save/SavegameData.h"
 #include "core/data/save/SettingData.h"
 #include "core/data/tables/DesignTables.h"
+#include "engine/scene/CallbackList.h"
 
 namespace engine {
 class CloudStore;
@@ -71,10 +72,12 @@ public:
     // Data.
     SavegameData savegame;
     SettingData settings;
-    std::vector<Callback> settingsListeners;  // run in order after every settings save
+    // Subscribers pass themselves as the owner (Add(callback, *this)), so that a subscription ends with its
+    // component.
+    engine::CallbackList<> settingsListeners;  // run in order after every settings save
     // Run after SyncCloudWhenReady adopted the cloud copy: whoever holds references into the savegame
     // (mine models, scenes) rebuilds them.
-    std::vector<Callback> savegameReplacedListeners;
+    engine::CallbackList<> savegameReplacedListeners;
 
     const DesignTables& Tables() const { return tables_; }
 

@@ -62,13 +62,8 @@ void DataManager::LoadSettings() {
 
 void DataManager::SaveSettings() {
     preferences_->SetString(Key::SettingData, settings.ToJsonText());
-    // A listener may subscribe another: the count is read again before each call.
-    for (size_t i = 0; i < settingsListeners.size(); ++i) {
-        Callback listener = settingsListeners[i];
-        if (listener) {
-            listener();
-        }
-    }
+    // A listener may subscribe another: the list reads its count again before each call.
+    settingsListeners.Invoke();
 }
 
 // Savegame.
@@ -164,12 +159,7 @@ bool DataManager::SyncCloudWhenReady() {
                     remote->saveGameTime, savegame.saveGameTime);
     savegame = std::move(*remote);
     RepairGame();
-    for (size_t i = 0; i < savegameReplacedListeners.size(); ++i) {
-        Callback listener = savegameReplacedListeners[i];
-        if (listener) {
-            listener();
-        }
-    }
+    savegameReplacedListeners.Invoke();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/WeakCallback.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Font.h"
@@ -50,14 +51,8 @@ void FpsCounter::OnEnable() {
     if (overlayId_ != 0) {
         return;
     }
-    engine::Handle<FpsCounter> self(this);
-    overlayId_ = renderSystem->AddOverlayPass(
-        [self](engine::DrawList& list, engine::RenderDevice& device) {
-            if (FpsCounter* counter = self.Get()) {
-                counter->AddLabel(list, device);
-            }
-        },
-        kOverlayOrder);
+    overlayId_ =
+        renderSystem->AddOverlayPass(engine::WeakCallback(*this, &FpsCounter::AddLabel), kOverlayOrder);
 }
 
 void FpsCounter::OnDisable() {

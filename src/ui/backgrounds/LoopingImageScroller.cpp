@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Transform.h"
+#include "engine/scene/WeakCallback.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/RectTransform.h"
@@ -95,16 +96,15 @@ void LoopingImageScroller::ScrollVerticalPair(engine::Image& a, engine::Image& b
     engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     const float seconds = h * kVerticalSecondsPerUnit;
     MoveAnchored(tweens, *ra, {ra->anchoredPosition.x, baseY + h}, seconds).SetEase(engine::Ease::Linear);
-    engine::Handle<LoopingImageScroller> self(*this);
     engine::Handle<engine::Image> first(a);
     engine::Handle<engine::Image> second(b);
     MoveAnchored(tweens, *rb, {rb->anchoredPosition.x, baseY}, seconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self, first, second, baseY] {
-            if (self && first && second) {
-                self->ScrollVerticalPair(*second, *first, baseY);
+        .OnComplete(engine::WeakCallback(*this, [first, second, baseY](LoopingImageScroller& self) {
+            if (first && second) {
+                self.ScrollVerticalPair(*second, *first, baseY);
             }
-        });
+        }));
 }
 
 void LoopingImageScroller::StartDiagonalPair(engine::Image& a, engine::Image& b) {
@@ -129,17 +129,16 @@ void LoopingImageScroller::ScrollDiagonalPair(engine::Image& a, engine::Image& b
     engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     MoveAnchored(tweens, *ra, {x0 + w / 3.0f, y0 - height}, kDiagonalLeadSeconds)
         .SetEase(engine::Ease::Linear);
-    engine::Handle<LoopingImageScroller> self(*this);
     engine::Handle<engine::Image> first(a);
     engine::Handle<engine::Image> second(b);
     MoveAnchored(tweens, *rb, rest, kDiagonalFollowSeconds)
         .SetEase(engine::Ease::Linear)
         .SetDelay(kDiagonalFollowDelay)
-        .OnComplete([self, first, second, x0, y0, w] {
-            if (self && first && second) {
-                self->ScrollDiagonalPair(*second, *first, x0, y0, w);
+        .OnComplete(engine::WeakCallback(*this, [first, second, x0, y0, w](LoopingImageScroller& self) {
+            if (first && second) {
+                self.ScrollDiagonalPair(*second, *first, x0, y0, w);
             }
-        });
+        }));
 }
 
 void LoopingImageScroller::PauseAllPairs() {

@@ -8,6 +8,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/WeakCallback.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -31,21 +32,15 @@ void ScreenFader::OnEnable() {
     if (overlayId_ != 0) {
         return;
     }
-    engine::Handle<ScreenFader> self(*this);
+    auto draw = [](ScreenFader& fader, engine::DrawList& list, engine::RenderDevice& device) {
+        const engine::Color color = fader.Pass(fader.GetTime().DeltaTime());
+        if (color.a <= 0.0f) {
+            return;
+        }
+        list.AddRect(engine::SortKey{}, device.ScreenRect(), engine::Affine2D{}, color);
+    };
     // Drawn last of the overlays: the highest order goes on top.
-    overlayId_ = render->AddOverlayPass(
-        [self](engine::DrawList& list, engine::RenderDevice& device) {
-            ScreenFader* fader = self.Get();
-            if (fader == nullptr) {
-                return;
-            }
-            const engine::Color color = fader->Pass(fader->GetTime().DeltaTime());
-            if (color.a <= 0.0f) {
-                return;
-            }
-            list.AddRect(engine::SortKey{}, device.ScreenRect(), engine::Affine2D{}, color);
-        },
-        -drawDepth);
+    overlayId_ = render->AddOverlayPass(engine::WeakCallback(*this, draw), -drawDepth);
 }
 
 void ScreenFader::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "core/controller/GameController.h"
 #include "engine/io/Log.h"
+#include "engine/scene/WeakCallback.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "ui/dialogs/DialogContentBox.h"
@@ -82,18 +83,13 @@ void DialogBase::Show() {
     engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
     const float overshoot = GetPopOvershoot();
     const float base = GetBaseScale();
-    engine::Handle<DialogBase> self(this);
     DialogFrame* frame = GetFrame();
     if (frame != nullptr) {
         if (engine::GameObject* window = frame->window.Get()) {
             engine::Transform& transform = window->GetTransform();
             transform.SetLocalScale(Uniform((1.0f - overshoot) * base));
             frameTween_ = tweens.Scale(transform, Uniform((1.0f + overshoot) * base), kPopSeconds);
-            frameTween_.OnComplete([self] {
-                if (DialogBase* dialog = self.Get()) {
-                    dialog->SettleFrame();
-                }
-            });
+            frameTween_.OnComplete(engine::WeakCallback(*this, &DialogBase::SettleFrame));
         }
         if (engine::Image* dim = frame->BackgroundImage()) {
             backgroundTween_ =
@@ -113,11 +109,7 @@ void DialogBase::Show() {
     engine::Transform& contentTransform = content->GetTransform();
     contentTransform.SetLocalScale(Uniform(1.0f - overshoot));
     contentTween_ = tweens.Scale(contentTransform, Uniform(1.0f + overshoot), kPopSeconds);
-    contentTween_.OnComplete([self] {
-        if (DialogBase* dialog = self.Get()) {
-            dialog->SettleContent();
-        }
-    });
+    contentTween_.OnComplete(engine::WeakCallback(*this, &DialogBase::SettleContent));
 }
 
 void DialogBase::ResetShowState() {

@@ -4,6 +4,7 @@
 #include "core/data/assets/SpriteTags.h"
 #include "core/data/format/BigNumberFormatter.h"
 #include "engine/io/Log.h"
+#include "engine/scene/WeakCallback.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogFrame.h"
@@ -93,12 +94,7 @@ void DialogConfirmPurchase::BuildTemplate(engine::GameObject& root) {
 void DialogConfirmPurchase::Awake() {
     DialogBase::Awake();
     if (GameButton* ok = okButton.Get()) {
-        engine::Handle<DialogConfirmPurchase> self(this);
-        ok->clickAction = [self] {
-            if (DialogConfirmPurchase* dialog = self.Get()) {
-                dialog->Confirm();
-            }
-        };
+        ok->clickAction = engine::WeakCallback(*this, &DialogConfirmPurchase::Confirm);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/data/assets/SpriteTags.h"
 #include "core/data/format/BigNumberFormatter.h"
 #include "engine/math/Color.h"
+#include "engine/scene/WeakCallback.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Canvas.h"
@@ -168,16 +169,10 @@ void ReceiveEffect::Awake() {
     }
     flyingIcons = FlyingIconEffect::Create(world, &GetGameObject());
 
-    engine::Handle<ReceiveEffect> self(this);
-    auto clicked = [self] {
-        if (ReceiveEffect* popup = self.Get()) {
-            popup->OnCloseClicked();
-        }
-    };
     if (auto* gameButton = dynamic_cast<GameButton*>(closeButton.Get())) {
-        gameButton->clickAction = clicked;
+        gameButton->clickAction = engine::WeakCallback(*this, &ReceiveEffect::OnCloseClicked);
     } else if (engine::Button* button = closeButton.Get()) {
-        button->onClick.Add(clicked, *this);
+        button->onClick.Add([this] { OnCloseClicked(); }, *this);
     }
 }
 
@@ -380,12 +375,8 @@ void ReceiveEffect::Close() {
     if (engine::Image* shade = dim.Get()) {
         tweens.Fade(*shade, 0.0f, kCloseSeconds);
     }
-    engine::Handle<ReceiveEffect> self(this);
-    tweens.Scale(shrinking->GetTransform(), 0.0f, kCloseSeconds).OnComplete([self] {
-        if (ReceiveEffect* popup = self.Get()) {
-            popup->Finish();
-        }
-    });
+    tweens.Scale(shrinking->GetTransform(), 0.0f, kCloseSeconds)
+        .OnComplete(engine::WeakCallback(*this, &ReceiveEffect::Finish));
 }
 
 void ReceiveEffect::Finish() {

@@ -6,6 +6,7 @@
 #include "core/data/DataManager.h"
 #include "engine/io/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WeakCallback.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/dialogs/DialogController.h"
@@ -167,31 +168,20 @@ void DialogSetting::Start() {
     if (DialogFrame* frame = GetFrame()) {
         frame->SetTitle(kTitle);
     }
-    // The listener lives for the run, as the hub keeps no way to remove one; it holds the dialog weakly so
-    // that a destroyed dialog (a scene torn down) is skipped instead of touched.
-    engine::Handle<DialogSetting> self(this);
-    DataManager::Instance().settingsListeners.push_back([self] {
-        if (DialogSetting* dialog = self.Get()) {
-            dialog->RefreshSettings();
-        }
-    });
+    // Bound to the dialog: a destroyed dialog (a scene torn down) is no longer called.
+    DataManager::Instance().settingsListeners.Add([this] { RefreshSettings(); }, *this);
     RefreshSettings();
     BindHandlers();
 }
 
 void DialogSetting::BindHandlers() {
-    engine::Handle<DialogSetting> self(this);
-    auto bind = [self](const engine::Handle<SettingsOptionRow>& row, void (DialogSetting::*handler)()) {
+    auto bind = [this](const engine::Handle<SettingsOptionRow>& row, void (DialogSetting::*handler)()) {
         SettingsOptionRow* options = row.Get();
         GameButton* button = options != nullptr ? options->mainButton.Get() : nullptr;
         if (button == nullptr) {
             return;
         }
-        button->clickAction = [self, handler] {
-            if (DialogSetting* dialog = self.Get()) {
-                (dialog->*handler)();
-            }
-        };
+        button->clickAction = engine::WeakCallback(*this, handler);
     };
     bind(soundRow, &DialogSetting::ToggleSound);
     bind(musicRow, &DialogSetting::ToggleMusic);
@@ -199,13 +189,11 @@ void DialogSetting::BindHandlers() {
     bind(statisticsRow, &DialogSetting::OpenStatistics);
     bind(idleRow, &DialogSetting::IdleAction);
     if (SettingsOptionRow* row = cloudRow.Get(); row != nullptr && row->mainButton) {
-        row->mainButton->clickAction = [self] {
-            if (DialogSetting* dialog = self.Get()) {
-                dialog->ConnectCloud();
-            }
-            if (DialogSetting* dialog = self.Get()) {
-                dialog->ShowAchievements();
-            }
+        row->mainButton->clickAction = [connect = engine::WeakCallback(*this, &DialogSetting::ConnectCloud),
+                                        show =
+                                            engine::WeakCallback(*this, &DialogSetting::ShowAchievements)] {
+            connect();
+            show();
         };
     }
 }
@@ -262,12 +250,7 @@ void DialogSetting::ShowAchievements() {
     if (services == nullptr) {
         return;
     }
-    engine::Handle<DialogSetting> self(this);
-    services->ShowAchievements([self](const std::string& error) {
-        if (DialogSetting* dialog = self.Get()) {
-            dialog->OnAchievementsClosed(error);
-        }
-    });
+    services->ShowAchievements(engine::WeakCallback(*this, &DialogSetting::OnAchievementsClosed));
 }
 
 void DialogSetting::OnAchievementsClosed(const std::string& error) {

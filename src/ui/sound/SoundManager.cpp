@@ -23,14 +23,8 @@ void SoundManager::Start() {
         return;
     }
     listening_ = true;
-    // The hub's list has no subscription tokens: the listener holds the component weakly, so that it
-    // does nothing once the component is gone.
-    engine::Handle<SoundManager> self(this);
-    DataManager::Instance().settingsListeners.push_back([self] {
-        if (SoundManager* sound = self.Get()) {
-            sound->OnSettingsChanged();
-        }
-    });
+    // Bound to this component: the subscription ends when it is destroyed.
+    DataManager::Instance().settingsListeners.Add([this] { OnSettingsChanged(); }, *this);
 }
 
 bool SoundManager::LoadClip(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/WeakCallback.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Text.h"
@@ -90,12 +91,7 @@ void CurrencyLabel::FloatAway(float distance, bool destroyAtEnd) {
     engine::Transform& transform = GetTransform();
     moveTween_ = tweens.LocalMoveY(transform, transform.LocalPosition().y + distance, floatDuration);
     if (destroyAtEnd) {
-        engine::Handle<engine::GameObject> self(&GetGameObject());
-        moveTween_.OnComplete([self] {
-            if (engine::GameObject* object = self.Get()) {
-                object->Destroy();
-            }
-        });
+        moveTween_.OnComplete(engine::WeakCallback(GetGameObject(), &engine::GameObject::Destroy));
     }
     if (engine::Text* label = GetTextComponent()) {
         fadeTween_ = tweens.Fade(*label, 0.0f, floatDuration);

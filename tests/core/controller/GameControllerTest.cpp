@@ -280,9 +280,7 @@ TEST_F(GameControllerTest, AnAdoptedCloudCopyRebuildsTheMineModels) {
     MineSavegame second;
     second.MineIndex = 1;
     Save().mines.push_back(second);
-    for (const DataManager::Callback& listener : Hub().savegameReplacedListeners) {
-        listener();
-    }
+    Hub().savegameReplacedListeners.Invoke();
     ASSERT_EQ(game.MineModels().size(), 2u);
     EXPECT_EQ(game.GetMineModel(1)->Savegame(), &Save().mines[1]);
 }

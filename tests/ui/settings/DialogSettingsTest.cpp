@@ -37,7 +37,7 @@ protected:
         SettingsFixture::SetUp();
         dialog = dynamic_cast<DialogSetting*>(registry->GetDialogSetting());
         ASSERT_NE(dialog, nullptr);
-        DataManager::Instance().settingsListeners.push_back([this] { ++listenerRuns; });
+        DataManager::Instance().settingsListeners.Add([this] { ++listenerRuns; });
     }
     void TearDown() override {
         DialogSetting::SetGameServices(nullptr);

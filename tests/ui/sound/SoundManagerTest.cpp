@@ -244,7 +244,7 @@ TEST_F(SoundFixture, MusicFollowsTheMusicSetting) {
 TEST_F(SoundFixture, ASilentTrackReplacesThePlayingOne) {
     sound->PlayMusic(kTrack0);
     // The listener has not run yet (as when the music flag is read before the first save announced it).
-    DataManager::Instance().settingsListeners.clear();
+    DataManager::Instance().settingsListeners.Clear();
     Settings().SetMusic(false);
     sound->PlayMusic(kTrack3);
     EXPECT_FALSE(backend->musicPlaying) << "the old track must not play on under the new clip";

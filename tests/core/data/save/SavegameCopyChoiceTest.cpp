@@ -85,7 +85,7 @@ TEST_P(SavegameCopyChoice, PlaysOnTheRightCopyAndKeepsTheOther) {
 
     std::unique_ptr<DataManager> hub = stores.Build();
     int replaced = 0;
-    hub->savegameReplacedListeners.push_back([&replaced] { ++replaced; });
+    hub->savegameReplacedListeners.Add([&replaced] { ++replaced; });
     if (c.cloud == Cloud::Late) {
         EXPECT_TRUE(stores.cloud.SetCalls().empty());
         stores.cloud.BecomeInitialised();

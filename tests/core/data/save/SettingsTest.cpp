@@ -25,15 +25,15 @@ TEST(Settings, EverySetSavesAndRunsTheListenersInOrder) {
     std::unique_ptr<DataManager> hub = stores.Build(false);
     std::vector<std::string> calls;
     bool added = false;
-    hub->settingsListeners.push_back([&] {
+    hub->settingsListeners.Add([&] {
         calls.push_back("first");
         // A listener added during a run is called in that run.
         if (!added) {
             added = true;
-            hub->settingsListeners.push_back([&] { calls.push_back("added"); });
+            hub->settingsListeners.Add([&] { calls.push_back("added"); });
         }
     });
-    hub->settingsListeners.push_back([&] { calls.push_back("second"); });
+    hub->settingsListeners.Add([&] { calls.push_back("second"); });
 
     hub->settings.SetMusic(true);  // unchanged value: still saved and announced
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "added"}));
@@ -74,7 +74,7 @@ TEST(Settings, StoredSwitchesAreRead) {
         stores.preferences.SetString(StaticStringPair::SettingData, c.stored);
         int changes = 0;
         std::unique_ptr<DataManager> hub = stores.Build(false);
-        hub->settingsListeners.push_back([&] { ++changes; });
+        hub->settingsListeners.Add([&] { ++changes; });
         EXPECT_EQ(hub->settings.Sound(), c.sound);
         EXPECT_EQ(hub->settings.Music(), c.music);
         EXPECT_EQ(hub->settings.Notification(), c.notification);
