@@ -2,6 +2,7 @@
 
 #include "core/Enums.h"
 #include "core/save/SavegameData.h"
+#include "core/save/SavegameReading.h"
 #include "core/save/SettingData.h"
 #include "core/tables/DesignTables.h"
 
@@ -67,6 +68,9 @@ public:
     // (larger saveGameTime), adopts it in place of the one in memory and runs savegameReplacedListeners.
     // Called by SaveGame before the first cloud write. True when the savegame was replaced.
     bool SyncCloudWhenReady();
+    // Returns once the savegame and settings written so far have reached storage (the stores may write
+    // in the background). Pause, quit and scene changes call it.
+    void WaitForSaves();
 
     // Data.
     SavegameData savegame;
@@ -149,8 +153,18 @@ private:
 
     std::optional<std::string> LoadTableText(std::string_view resourcePath) const;
     void BuildLookups();
-    // Parses a stored savegame; on failure keeps the text under backupKey and gives nothing.
-    std::optional<SavegameData> ReadStored(const std::string& text, const char* backupKey, const char* what);
+    // The most of a damaged text that is kept under its backup key.
+    static constexpr size_t kMaxSetAsideBytes = 256 * 1024;
+
+    // Reads a stored savegame; a text that does not read, or reads damaged, is kept under backupKey.
+    SavegameReading ReadStored(const std::string& text, const char* backupKey, const char* what);
+    void SetAside(const std::string& text, const char* backupKey);
+    // Reads the local copy into `local`. When it is damaged (or has no mines while the other copy has),
+    // sets it aside and gives the preferences' previous copy of it when that one is sound; otherwise
+    // gives nothing.
+    SavegameReading ReadLocal(SavegameReading& local, bool otherHasMines);
+    static std::optional<SavegameData> BestDamaged(std::optional<SavegameData> local,
+                                                   std::optional<SavegameData> remote);
     void WriteCloud(const std::string& text);
 
     engine::PreferenceStore* preferences_ = nullptr;

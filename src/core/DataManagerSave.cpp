@@ -1,6 +1,7 @@
 // The hub's persistence: settings, the savegame's local and cloud copies, and the repair of a loaded game.
 #include "core/DataManager.h"
 
+#include "core/save/SavegameReading.h"
 #include "core/save/StaticStringPair.h"
 #include "engine/io/CloudStore.h"
 #include "engine/io/Log.h"
@@ -74,17 +75,30 @@ void DataManager::SaveSettings() {
 
 // Savegame.
 
-std::optional<SavegameData> DataManager::ReadStored(const std::string& text, const char* backupKey,
-                                                    const char* what) {
-    if (text.empty()) {
-        return std::nullopt;
+SavegameReading DataManager::ReadStored(const std::string& text, const char* backupKey, const char* what) {
+    SavegameReading reading = SavegameData::Read(text);
+    if (!text.empty() && !reading.data) {
+        engine::LogError("the {} savegame could not be read", what);
+        SetAside(text, backupKey);
+    } else if (reading.unusableMembers > 0) {
+        engine::LogError("the {} savegame is damaged ({} members of the wrong type)", what,
+                         reading.unusableMembers);
+        SetAside(text, backupKey);
     }
-    std::optional<SavegameData> read = SavegameData::FromJsonText(text);
-    if (!read) {
-        engine::LogError("the {} savegame could not be read; its text is kept under \"{}\"", what, backupKey);
+    return reading;
+}
+
+void DataManager::SetAside(const std::string& text, const char* backupKey) {
+    // The text is kept for inspection and recovery; an oversized one only in part, so that it cannot make
+    // the preferences themselves too large to read.
+    if (text.size() > kMaxSetAsideBytes) {
+        engine::LogWarning("only the first {} of its {} bytes are kept under \"{}\"", kMaxSetAsideBytes,
+                           text.size(), backupKey);
+        preferences_->SetString(backupKey, text.substr(0, kMaxSetAsideBytes));
+    } else {
+        engine::LogWarning("its text is kept under \"{}\"", backupKey);
         preferences_->SetString(backupKey, text);
     }
-    return read;
 }
 
 void DataManager::WriteCloud(const std::string& text) {
@@ -96,9 +110,51 @@ void DataManager::WriteCloud(const std::string& text) {
     }
 }
 
+void DataManager::WaitForSaves() {
+    preferences_->WaitForWrites();
+    if (cloud_ != nullptr) {
+        cloud_->WaitForWrites();
+    }
+}
+
+SavegameReading DataManager::ReadLocal(SavegameReading& local, bool otherHasMines) {
+    const std::string localText = preferences_->GetString(Key::SaveGameData);
+    if (localText.empty()) {
+        return SavegameReading{};
+    }
+    auto sound = [otherHasMines](const SavegameReading& r) {
+        return r.Clean() && !(r.noMines && otherHasMines);
+    };
+    local = SavegameData::Read(localText);
+    if (sound(local)) {
+        return SavegameReading{};
+    }
+    SavegameReading backup;
+    if (std::optional<std::string> backupText = preferences_->GetBackupString(Key::SaveGameData)) {
+        backup = SavegameData::Read(*backupText);
+    }
+    // The damaged copy is logged and set aside (also when it is the best there is and will be played).
+    if (!local.data) {
+        engine::LogError("the local savegame could not be read");
+        SetAside(localText, Key::SaveGameDataCorrupt);
+    } else {
+        engine::LogError("the local savegame is damaged ({} members of the wrong type{})",
+                         local.unusableMembers, local.noMines && otherHasMines ? ", no mines" : "");
+        SetAside(localText, Key::SaveGameDataCorrupt);
+    }
+    if (sound(backup)) {
+        engine::LogWarning("the local savegame is taken from the previous copy of the preferences");
+        return backup;
+    }
+    return SavegameReading{};
+}
+
 void DataManager::LoadGame() {
     cloudChecked_ = false;
     cloudBlocked_ = false;
+    // Until the chosen copy is written, no write may replace the preferences' previous copy: the current
+    // file may hold a damaged savegame, and the previous copy a sound one.
+    preferences_->HoldBackup(true);
     std::optional<SavegameData> chosen;
 
     if (cloud_ != nullptr && cloud_->IsInitialised()) {
@@ -107,40 +163,81 @@ void DataManager::LoadGame() {
         if (!preferences_->HasKey(Key::SaveGameData)) {
             preferences_->SetString(Key::SaveGameData, "");
         }
-        std::string localText = preferences_->GetString(Key::SaveGameData);
+        const std::string localText = preferences_->GetString(Key::SaveGameData);
+        SavegameReading localPeek = SavegameData::Read(localText);
 
-        std::optional<SavegameData> local = ReadStored(localText, Key::SaveGameDataCorrupt, "local");
-        std::optional<SavegameData> remote = ReadStored(cloudText, Key::SaveGameIdleCloudCorrupt, "cloud");
-        // An unreadable cloud copy may still be the player's best progress: it is never written over.
-        cloudBlocked_ = !cloudText.empty() && !remote;
-
-        if (local && remote) {
-            if (local->saveGameTime > remote->saveGameTime) {
-                WriteCloud(localText);
-                chosen = std::move(local);
+        SavegameReading remote = SavegameData::Read(cloudText);
+        // A copy without mines is damaged when the other copy has them.
+        const bool localHasMines = localPeek.data && !localPeek.noMines;
+        const bool remoteHasMines = remote.data && !remote.noMines;
+        SavegameReading local;
+        SavegameReading backup = ReadLocal(local, remoteHasMines);
+        const bool remoteSound = remote.Clean() && !(remote.noMines && localHasMines);
+        if (!cloudText.empty() && !remoteSound) {
+            if (!remote.data) {
+                engine::LogError("the cloud savegame could not be read");
             } else {
-                chosen = std::move(remote);
+                engine::LogError("the cloud savegame is damaged ({} members of the wrong type{})",
+                                 remote.unusableMembers, remote.noMines && localHasMines ? ", no mines" : "");
             }
-        } else if (local) {
-            if (cloudText.empty()) {
-                WriteCloud(localText);
+            SetAside(cloudText, Key::SaveGameIdleCloudCorrupt);
+        }
+        // An unreadable cloud copy may still be the player's best progress: it is never written over. A
+        // damaged one is kept under its backup key and replaced by the copy in play.
+        cloudBlocked_ = !cloudText.empty() && !remote.data;
+
+        // The sound local copy: the preferences' own, else their previous copy's.
+        std::optional<SavegameData> localSound;
+        if (local.Clean() && !(local.noMines && remoteHasMines)) {
+            localSound = std::move(local.data);
+        } else if (backup.data) {
+            localSound = std::move(backup.data);
+        }
+        std::optional<SavegameData> remoteCopy = remoteSound ? std::move(remote.data) : std::nullopt;
+
+        if (localSound && remoteCopy) {
+            if (localSound->saveGameTime > remoteCopy->saveGameTime) {
+                chosen = std::move(localSound);
+            } else {
+                chosen = std::move(remoteCopy);
             }
-            chosen = std::move(local);
-        } else if (remote) {
-            chosen = std::move(remote);
+        } else if (localSound) {
+            chosen = std::move(localSound);
+        } else if (remoteCopy) {
+            chosen = std::move(remoteCopy);
+        } else {
+            // Only damaged copies: the better of them keeps more than a new game would.
+            chosen = BestDamaged(std::move(local.data), std::move(remote.data));
         }
     } else if (preferences_->HasKey(Key::SaveGameData)) {
-        std::string localText = preferences_->GetString(Key::SaveGameData);
-        LogDocument("local savegame", localText);
-        chosen = ReadStored(localText, Key::SaveGameDataCorrupt, "local");
+        LogDocument("local savegame", preferences_->GetString(Key::SaveGameData));
+        SavegameReading local;
+        SavegameReading backup = ReadLocal(local, /*otherHasMines=*/false);
+        if (local.Clean()) {
+            chosen = std::move(local.data);
+        } else if (backup.data) {
+            chosen = std::move(backup.data);
+        } else {
+            chosen = std::move(local.data);
+        }
     }
 
     if (!chosen) {
         engine::LogInfo("starting a new game");
     }
     savegame = chosen ? std::move(*chosen) : SavegameData{};
-    RepairGame();
+    RepairGame();  // writes the chosen copy to both stores
+    // The file now holds a sound savegame; from the next save on it may become the previous copy.
+    preferences_->HoldBackup(false);
     LogDocument("stored savegame", preferences_->GetString(Key::SaveGameData));
+}
+
+std::optional<SavegameData> DataManager::BestDamaged(std::optional<SavegameData> local,
+                                                     std::optional<SavegameData> remote) {
+    if (local && remote) {
+        return local->saveGameTime > remote->saveGameTime ? std::move(local) : std::move(remote);
+    }
+    return local ? std::move(local) : std::move(remote);
 }
 
 bool DataManager::SyncCloudWhenReady() {
@@ -152,18 +249,27 @@ bool DataManager::SyncCloudWhenReady() {
     if (cloudText.empty()) {
         return false;
     }
-    std::optional<SavegameData> remote = ReadStored(cloudText, Key::SaveGameIdleCloudCorrupt, "cloud");
-    if (!remote) {
+    SavegameReading remote = ReadStored(cloudText, Key::SaveGameIdleCloudCorrupt, "cloud");
+    if (!remote.data) {
         cloudBlocked_ = true;
         return false;
     }
+    // A damaged copy never replaces the game in play, whatever its counter says.
+    if (!remote.Clean() || (remote.noMines && !savegame.mines.empty())) {
+        if (remote.Clean()) {
+            engine::LogError("the cloud savegame has no mines; it is kept under \"{}\"",
+                             Key::SaveGameIdleCloudCorrupt);
+            SetAside(cloudText, Key::SaveGameIdleCloudCorrupt);
+        }
+        return false;
+    }
     // A tie keeps the game in memory: it holds this session's play on top of the same progress.
-    if (!(remote->saveGameTime > savegame.saveGameTime)) {
+    if (!(remote.data->saveGameTime > savegame.saveGameTime)) {
         return false;
     }
     engine::LogInfo("the cloud savegame ({}) is newer than the one in play ({}); adopting it",
-                    remote->saveGameTime, savegame.saveGameTime);
-    savegame = std::move(*remote);
+                    remote.data->saveGameTime, savegame.saveGameTime);
+    savegame = std::move(*remote.data);
     RepairGame();
     for (size_t i = 0; i < savegameReplacedListeners.size(); ++i) {
         Callback listener = savegameReplacedListeners[i];

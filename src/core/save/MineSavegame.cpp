@@ -123,7 +123,7 @@ MineSavegame MineSavegame::FromJson(const nlohmann::ordered_json& json) {
     ReadLong(json, "AdMileStoneEndTime", mine.AdMileStoneEndTime, kContext);
     ReadInt(json, "ElevatorLevel", mine.ElevatorLevel, kContext);
     ReadInt(json, "GroundLevel", mine.GroundLevel, kContext);
-    ReadIntList(json, "CorridorLevel", mine.CorridorLevel, kContext);
+    ReadIntList(json, "CorridorLevel", mine.CorridorLevel, kContext, kMaxShafts);
     ReadInt(json, "CorridorManagerOrder", mine.CorridorManagerOrder, kContext);
     ReadInt(json, "ElevatorManagerOrder", mine.ElevatorManagerOrder, kContext);
     ReadInt(json, "GroundManagerOrder", mine.GroundManagerOrder, kContext);

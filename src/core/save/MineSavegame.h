@@ -12,6 +12,8 @@ namespace deadrock {
 
 // One owned mine. Its position in SavegameData::mines is its global index (continent * 5 + mine).
 struct MineSavegame {
+    // The most shafts a mine has.
+    static constexpr size_t kMaxShafts = 30;
     // Idle time counts at most 30 days.
     static constexpr double kMaxIdleSeconds = 2'592'000.0;
 

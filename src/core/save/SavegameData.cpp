@@ -1,6 +1,10 @@
 #include "core/save/SavegameData.h"
 
+#include "core/save/SavegameReading.h"
+
 #include "core/save/SaveJson.h"
+
+#include <algorithm>
 
 namespace deadrock {
 
@@ -127,8 +131,13 @@ SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {
     ReadBool(json, "isHaveWorkshop", data.isHaveWorkshop, kContext);
     ReadBool(json, "isHaveExpedition", data.isHaveExpedition, kContext);
     if (const Json* mines = ArrayMember(json, "mines", kContext)) {
-        data.mines.reserve(mines->size());
-        for (const Json& mine : *mines) {
+        const size_t kept = std::min(mines->size(), static_cast<size_t>(kMaxMines));
+        if (kept < mines->size()) {
+            LogOverLimit(kContext, "mines", kept);
+        }
+        data.mines.reserve(kept);
+        for (size_t i = 0; i < kept; ++i) {
+            const Json& mine = (*mines)[i];
             if (!mine.is_object()) {
                 // Keep the positions of the others: a mine's position is its global index.
                 LogUnusable(kContext, "mines[]", mine);
@@ -157,6 +166,10 @@ SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {
     if (const Json* list = ArrayMember(json, "listchoosenExpendation", kContext)) {
         std::vector<ExpeditionSavegame> offers;
         for (const Json& item : *list) {
+            if (offers.size() >= kMaxListItems) {
+                LogOverLimit(kContext, "listchoosenExpendation", kMaxListItems);
+                break;
+            }
             if (item.is_object()) {
                 offers.push_back(ExpeditionSavegame::FromJson(item));
             } else {
@@ -177,11 +190,23 @@ SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {
 }
 
 std::optional<SavegameData> SavegameData::FromJsonText(std::string_view text) {
-    std::optional<Json> json = savejson::ParseObject(text);
-    if (!json) {
-        return std::nullopt;
+    return Read(text).data;
+}
+
+SavegameReading SavegameData::Read(std::string_view text) {
+    SavegameReading reading;
+    if (text.empty()) {
+        return reading;
     }
-    return FromJson(*json);
+    std::optional<Json> json = savejson::ParseObject(text, kMaxTextBytes);
+    if (!json) {
+        return reading;
+    }
+    savejson::UnusableCount unusable;
+    reading.data = FromJson(*json);
+    reading.unusableMembers = unusable.Count();
+    reading.noMines = reading.data->mines.empty();
+    return reading;
 }
 
 }  // namespace deadrock

@@ -16,12 +16,16 @@
 
 namespace deadrock {
 
+struct SavegameReading;
+
 // The whole saved progress of the player. Member names and order are the stored format.
 struct SavegameData {
     // The most mines a player can own: three continents of five.
     static constexpr int32_t kMaxMines = 15;
     // Added to saveGameTime by every save.
     static constexpr double kSaveTimeStep = 0.0001;
+    // The largest stored document that is read; a late-game save is about 60 KB.
+    static constexpr size_t kMaxTextBytes = 1 << 20;
 
     double saveGameTime = 0;     // save counter; decides between the local and the cloud copy
     double lastTimePlaying = 0;  // tick the game was last paused or closed
@@ -91,6 +95,9 @@ struct SavegameData {
     static SavegameData FromJson(const nlohmann::ordered_json& json);
     // Nothing when the text is not a JSON object (a damaged copy).
     static std::optional<SavegameData> FromJsonText(std::string_view text);
+
+    // Reads a stored copy and tells what was wrong with it.
+    static SavegameReading Read(std::string_view text);
 
     bool operator==(const SavegameData&) const = default;
 };
