@@ -159,10 +159,10 @@ private:
     // Reads a stored savegame; a text that does not read, or reads damaged, is kept under backupKey.
     SavegameReading ReadStored(const std::string& text, const char* backupKey, const char* what);
     void SetAside(const std::string& text, const char* backupKey);
-    // Reads the local copy into `local`. When it is damaged (or has no mines while the other copy has),
-    // sets it aside and gives the preferences' previous copy of it when that one is sound; otherwise
-    // gives nothing.
-    SavegameReading ReadLocal(SavegameReading& local, bool otherHasMines);
+    // The sound local copy: the preferences' own savegame, else (when that one does not read, is damaged,
+    // or has no mines while another copy has) the one in the preferences' previous copy. A damaged local
+    // copy is set aside and given in `damaged`, for when nothing better is found.
+    std::optional<SavegameData> ReadLocal(bool otherHasMines, std::optional<SavegameData>& damaged);
     static std::optional<SavegameData> BestDamaged(std::optional<SavegameData> local,
                                                    std::optional<SavegameData> remote);
     void WriteCloud(const std::string& text);

@@ -117,36 +117,38 @@ void DataManager::WaitForSaves() {
     }
 }
 
-SavegameReading DataManager::ReadLocal(SavegameReading& local, bool otherHasMines) {
+std::optional<SavegameData> DataManager::ReadLocal(bool otherHasMines, std::optional<SavegameData>& damaged) {
     const std::string localText = preferences_->GetString(Key::SaveGameData);
     if (localText.empty()) {
-        return SavegameReading{};
+        return std::nullopt;
     }
-    auto sound = [otherHasMines](const SavegameReading& r) {
-        return r.Clean() && !(r.noMines && otherHasMines);
-    };
-    local = SavegameData::Read(localText);
-    if (sound(local)) {
-        return SavegameReading{};
+    SavegameReading local = SavegameData::Read(localText);
+    if (local.Clean() && !local.noMines) {
+        return std::move(local.data);
     }
     SavegameReading backup;
     if (std::optional<std::string> backupText = preferences_->GetBackupString(Key::SaveGameData)) {
         backup = SavegameData::Read(*backupText);
     }
-    // The damaged copy is logged and set aside (also when it is the best there is and will be played).
+    // A copy without mines is damaged when another copy has them.
+    const bool backupHasMines = backup.data && !backup.noMines;
+    if (local.Clean() && !otherHasMines && !backupHasMines) {
+        return std::move(local.data);
+    }
+    // The damaged copy is logged and set aside; it is played only when nothing better is found.
     if (!local.data) {
         engine::LogError("the local savegame could not be read");
-        SetAside(localText, Key::SaveGameDataCorrupt);
     } else {
         engine::LogError("the local savegame is damaged ({} members of the wrong type{})",
-                         local.unusableMembers, local.noMines && otherHasMines ? ", no mines" : "");
-        SetAside(localText, Key::SaveGameDataCorrupt);
+                         local.unusableMembers, local.noMines ? ", no mines" : "");
     }
-    if (sound(backup)) {
+    SetAside(localText, Key::SaveGameDataCorrupt);
+    damaged = std::move(local.data);
+    if (backup.Clean() && !(backup.noMines && otherHasMines)) {
         engine::LogWarning("the local savegame is taken from the previous copy of the preferences");
-        return backup;
+        return std::move(backup.data);
     }
-    return SavegameReading{};
+    return std::nullopt;
 }
 
 void DataManager::LoadGame() {
@@ -170,8 +172,8 @@ void DataManager::LoadGame() {
         // A copy without mines is damaged when the other copy has them.
         const bool localHasMines = localPeek.data && !localPeek.noMines;
         const bool remoteHasMines = remote.data && !remote.noMines;
-        SavegameReading local;
-        SavegameReading backup = ReadLocal(local, remoteHasMines);
+        std::optional<SavegameData> localDamaged;
+        std::optional<SavegameData> localSound = ReadLocal(remoteHasMines, localDamaged);
         const bool remoteSound = remote.Clean() && !(remote.noMines && localHasMines);
         if (!cloudText.empty() && !remoteSound) {
             if (!remote.data) {
@@ -186,13 +188,6 @@ void DataManager::LoadGame() {
         // damaged one is kept under its backup key and replaced by the copy in play.
         cloudBlocked_ = !cloudText.empty() && !remote.data;
 
-        // The sound local copy: the preferences' own, else their previous copy's.
-        std::optional<SavegameData> localSound;
-        if (local.Clean() && !(local.noMines && remoteHasMines)) {
-            localSound = std::move(local.data);
-        } else if (backup.data) {
-            localSound = std::move(backup.data);
-        }
         std::optional<SavegameData> remoteCopy = remoteSound ? std::move(remote.data) : std::nullopt;
 
         if (localSound && remoteCopy) {
@@ -207,18 +202,14 @@ void DataManager::LoadGame() {
             chosen = std::move(remoteCopy);
         } else {
             // Only damaged copies: the better of them keeps more than a new game would.
-            chosen = BestDamaged(std::move(local.data), std::move(remote.data));
+            chosen = BestDamaged(std::move(localDamaged), std::move(remote.data));
         }
     } else if (preferences_->HasKey(Key::SaveGameData)) {
         LogDocument("local savegame", preferences_->GetString(Key::SaveGameData));
-        SavegameReading local;
-        SavegameReading backup = ReadLocal(local, /*otherHasMines=*/false);
-        if (local.Clean()) {
-            chosen = std::move(local.data);
-        } else if (backup.data) {
-            chosen = std::move(backup.data);
-        } else {
-            chosen = std::move(local.data);
+        std::optional<SavegameData> localDamaged;
+        chosen = ReadLocal(/*otherHasMines=*/false, localDamaged);
+        if (!chosen) {
+            chosen = std::move(localDamaged);
         }
     }
 

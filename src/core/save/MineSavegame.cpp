@@ -1,5 +1,6 @@
 #include "core/save/MineSavegame.h"
 
+#include "core/save/JsonTextWriter.h"
 #include "core/save/SaveJson.h"
 #include "engine/time/Clock.h"
 
@@ -137,6 +138,58 @@ MineSavegame MineSavegame::FromJson(const nlohmann::ordered_json& json) {
     ReadIntRecordMap(json, "GroundManagerDictionary", mine.GroundManagerDictionary, kContext,
                      ManagerSavegame::FromJson);
     return mine;
+}
+
+void MineSavegame::WriteJson(savejson::JsonTextWriter& out) const {
+    using savejson::Finite;
+    out.BeginObject();
+    out.Key("ContinentIndex");
+    out.Int(ContinentIndex);
+    out.Key("MineIndex");
+    out.Int(MineIndex);
+    out.Key("PrestigeCount");
+    out.Int(PrestigeCount);
+    out.Key("IdleCash");
+    out.Double(Finite(IdleCash));
+    out.Key("IdleBonusCashGain");
+    out.Double(Finite(IdleBonusCashGain));
+    out.Key("MineLastTimeVisit");
+    out.Int(MineLastTimeVisit);
+    out.Key("MineBoostx2EndTime");
+    out.Int(MineBoostx2EndTime);
+    out.Key("MileStoneUnlockState");
+    out.Int(MileStoneUnlockState);
+    out.Key("MileStoneStartTime");
+    out.Int(MileStoneStartTime);
+    out.Key("AdMileStoneCount");
+    out.Int(AdMileStoneCount);
+    out.Key("AdMileStoneEndTime");
+    out.Int(AdMileStoneEndTime);
+    out.Key("ElevatorLevel");
+    out.Int(ElevatorLevel);
+    out.Key("GroundLevel");
+    out.Int(GroundLevel);
+    out.Key("CorridorLevel");
+    savejson::WriteIntList(out, CorridorLevel);
+    out.Key("CorridorManagerOrder");
+    out.Int(CorridorManagerOrder);
+    out.Key("ElevatorManagerOrder");
+    out.Int(ElevatorManagerOrder);
+    out.Key("GroundManagerOrder");
+    out.Int(GroundManagerOrder);
+    out.Key("ElevatorCurrentManager");
+    out.Int(ElevatorCurrentManager);
+    out.Key("GroundCurrentManager");
+    out.Int(GroundCurrentManager);
+    out.Key("CorridorCurrentManager");
+    savejson::WriteIntKeyMap(out, CorridorCurrentManager);
+    out.Key("CorridorManagerDictionary");
+    savejson::WriteIntRecordMap(out, CorridorManagerDictionary);
+    out.Key("ElevatorManagerDictionary");
+    savejson::WriteIntRecordMap(out, ElevatorManagerDictionary);
+    out.Key("GroundManagerDictionary");
+    savejson::WriteIntRecordMap(out, GroundManagerDictionary);
+    out.EndObject();
 }
 
 }  // namespace deadrock

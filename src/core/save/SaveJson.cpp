@@ -308,6 +308,25 @@ void ReadRealLongMap(const Json& object, std::string_view name, std::map<double,
     ReadNumberMap(object, name, out, context, ParseRealKey, AsLong);
 }
 
+void WriteIntList(JsonTextWriter& out, const std::vector<int32_t>& list) {
+    out.BeginArray();
+    for (const int32_t value : list) {
+        out.Int(value);
+    }
+    out.EndArray();
+}
+
+void WriteRealKeyMap(JsonTextWriter& out, const std::map<double, int64_t>& map) {
+    out.BeginObject();
+    for (const auto& [key, value] : map) {
+        if (std::isfinite(key)) {
+            out.Key(RealKey(key));
+            out.Int(value);
+        }
+    }
+    out.EndObject();
+}
+
 std::optional<Json> ParseObject(std::string_view text, size_t maxBytes) {
     std::string error;
     std::optional<Json> json = engine::JsonReader::Parse<Json>(text, maxBytes, &error);

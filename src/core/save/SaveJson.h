@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/save/JsonTextWriter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -151,6 +153,40 @@ Json WriteRecordList(const std::vector<T>& list) {
         json.push_back(record.ToJson());
     }
     return json;
+}
+
+// Direct text writing of the same shapes as the Write* above.
+void WriteIntList(JsonTextWriter& out, const std::vector<int32_t>& list);
+
+template <class V>
+void WriteIntKeyMap(JsonTextWriter& out, const std::map<int32_t, V>& map) {
+    out.BeginObject();
+    for (const auto& [key, value] : map) {
+        out.Key(IntKey(key));
+        out.Int(value);
+    }
+    out.EndObject();
+}
+
+void WriteRealKeyMap(JsonTextWriter& out, const std::map<double, int64_t>& map);
+
+template <class T>
+void WriteIntRecordMap(JsonTextWriter& out, const std::map<int32_t, T>& map) {
+    out.BeginObject();
+    for (const auto& [key, record] : map) {
+        out.Key(IntKey(key));
+        record.WriteJson(out);
+    }
+    out.EndObject();
+}
+
+template <class T>
+void WriteRecordList(JsonTextWriter& out, const std::vector<T>& list) {
+    out.BeginArray();
+    for (const T& record : list) {
+        record.WriteJson(out);
+    }
+    out.EndArray();
 }
 
 }  // namespace deadrock::savejson

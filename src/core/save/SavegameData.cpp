@@ -2,6 +2,7 @@
 
 #include "core/save/SavegameReading.h"
 
+#include "core/save/JsonTextWriter.h"
 #include "core/save/SaveJson.h"
 
 #include <algorithm>
@@ -97,7 +98,106 @@ nlohmann::ordered_json SavegameData::ToJson() const {
 }
 
 std::string SavegameData::ToJsonText() const {
-    return ToJson().dump();
+    // Written directly: the autosave's snapshot runs in the frame, and the tree would cost several times
+    // as much.
+    std::string text;
+    text.reserve(96 * 1024);
+    savejson::JsonTextWriter out(text);
+    WriteJson(out);
+    return text;
+}
+
+void SavegameData::WriteJson(savejson::JsonTextWriter& out) const {
+    using savejson::Finite;
+    auto number = [&out](const char* name, double value) {
+        out.Key(name);
+        out.Double(Finite(value));
+    };
+    auto integer = [&out](const char* name, int64_t value) {
+        out.Key(name);
+        out.Int(value);
+    };
+    auto boolean = [&out](const char* name, bool value) {
+        out.Key(name);
+        out.Bool(value);
+    };
+    out.BeginObject();
+    number("saveGameTime", saveGameTime);
+    number("lastTimePlaying", lastTimePlaying);
+    integer("currentMine", currentMine);
+    integer("mineUnlocked", mineUnlocked);
+    integer("continentUnlocked", continentUnlocked);
+    integer("currentShaft", currentShaft);
+    number("firstAreaCoin", firstAreaCoin);
+    number("secondAreaCoin", secondAreaCoin);
+    number("thirdAreaCoin", thirdAreaCoin);
+    number("superDiamond", superDiamond);
+    number("coinNetworth", coinNetworth);
+    number("texasCoinNetworth", texasCoinNetworth);
+    number("ChineseCoinNetworth", ChineseCoinNetworth);
+    number("superCoinNetworth", superCoinNetworth);
+    integer("firstAraSkillPoint", firstAraSkillPoint);
+    integer("secondAreaSkillPoint", secondAreaSkillPoint);
+    integer("thirdAreaSkillPoint", thirdAreaSkillPoint);
+    integer("firstAraSkillPointBuyDiamond", firstAraSkillPointBuyDiamond);
+    integer("secondAreaSkillPointBuyDiamond", secondAreaSkillPointBuyDiamond);
+    integer("thirdAreaSkillPointBuyDiamond", thirdAreaSkillPointBuyDiamond);
+    integer("firstAraSkillPointNetworth", firstAraSkillPointNetworth);
+    integer("secondAreaSkillPointNetworth", secondAreaSkillPointNetworth);
+    integer("thirdAreaSkillPointNetworth", thirdAreaSkillPointNetworth);
+    boolean("isHaveLaboratory", isHaveLaboratory);
+    boolean("isHaveWorkshop", isHaveWorkshop);
+    boolean("isHaveExpedition", isHaveExpedition);
+    out.Key("mines");
+    if (mines.empty()) {
+        out.Null();
+    } else {
+        savejson::WriteRecordList(out, mines);
+    }
+    out.Key("dicInvent");
+    savejson::WriteIntKeyMap(out, dicInvent);
+    out.Key("dicBoostEnd");
+    savejson::WriteRealKeyMap(out, dicBoostEnd);
+    out.Key("dicBoostStart");
+    savejson::WriteRealKeyMap(out, dicBoostStart);
+    integer("numberDailyReward", numberDailyReward);
+    integer("lastDailyReward", lastDailyReward);
+    integer("lastChest", lastChest);
+    integer("chestFromDailyReward", chestFromDailyReward);
+    out.Key("LocalNotificationDictionary");
+    savejson::WriteIntKeyMap(out, LocalNotificationDictionary);
+    out.Key("dicSkill");
+    savejson::WriteIntKeyMap(out, dicSkill);
+    out.Key("dicCollect");
+    savejson::WriteIntRecordMap(out, dicCollect);
+    boolean("isOpenChest", isOpenChest);
+    out.Key("dicChest");
+    savejson::WriteIntKeyMap(out, dicChest);
+    integer("currentCorridorCard", currentCorridorCard);
+    integer("currentWarehouseCard", currentWarehouseCard);
+    integer("currentElevatorCard", currentElevatorCard);
+    integer("expeditionTime", expeditionTime);
+    integer("expeditionLastTime", expeditionLastTime);
+    integer("expeditionBoostTime", expeditionBoostTime);
+    out.Key("listchoosenExpendation");
+    if (listchoosenExpendation) {
+        savejson::WriteRecordList(out, *listchoosenExpendation);
+    } else {
+        out.Null();
+    }
+    out.Key("currentExpendation");
+    if (currentExpendation) {
+        currentExpendation->WriteJson(out);
+    } else {
+        out.Null();
+    }
+    out.Key("Achievement");
+    savejson::WriteIntKeyMap(out, Achievement);
+    boolean("IsCompleteTutorial", IsCompleteTutorial);
+    boolean("IsOpenAchievement", IsOpenAchievement);
+    boolean("IsRated", IsRated);
+    boolean("isHavex2Income", isHavex2Income);
+    out.EndObject();
 }
 
 SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {

@@ -16,6 +16,9 @@
 
 namespace deadrock {
 
+namespace savejson {
+class JsonTextWriter;
+}
 struct SavegameReading;
 
 // The whole saved progress of the player. Member names and order are the stored format.
@@ -90,7 +93,9 @@ struct SavegameData {
     void SetCurrentCard(int32_t card, AreaKind area);
 
     nlohmann::ordered_json ToJson() const;
+    // The same text as ToJson().dump(), written without building the tree.
     std::string ToJsonText() const;
+    void WriteJson(savejson::JsonTextWriter& out) const;
     // Reads a document; members it lacks keep their defaults, members this type lacks are ignored.
     static SavegameData FromJson(const nlohmann::ordered_json& json);
     // Nothing when the text is not a JSON object (a damaged copy).
