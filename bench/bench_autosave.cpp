@@ -84,8 +84,10 @@ struct ScratchFolder {
     fs::path path;
 };
 
-// What the game's main loop spends on one autosave: DataManager::SaveGame over the game's own file stores.
+// What the game's main loop spends on one autosave: DataManager::SaveGame over file stores that write in
+// the background, as the game has them (argument 1), or at once (argument 0, the whole write in the frame).
 void BM_AutosaveMainLoop(benchmark::State& state) {
+    const bool background = state.range(0) != 0;
     const fs::path root = DEADROCK_RESOURCE_DIR;
     if (!fs::exists(root / "Data" / "Corridor.csv")) {
         state.SkipWithError("no packaged design tables under the resource folder");
@@ -93,8 +95,12 @@ void BM_AutosaveMainLoop(benchmark::State& state) {
     }
     QuietLog quiet;
     ScratchFolder folder;
-    auto preferences = std::make_unique<engine::FilePreferenceStore>(folder.path);
-    auto cloud = std::make_unique<engine::FolderCloudStore>(folder.path / "cloud");
+    auto preferences = std::make_unique<engine::FilePreferenceStore>(
+        folder.path, background ? engine::FilePreferenceStore::Writes::Background
+                                : engine::FilePreferenceStore::Writes::Immediate);
+    auto cloud = std::make_unique<engine::FolderCloudStore>(
+        folder.path / "cloud", background ? engine::FolderCloudStore::Writes::Background
+                                          : engine::FolderCloudStore::Writes::Immediate);
     cloud->Initialise();
     DataManager::Services services;
     services.preferences = preferences.get();
@@ -108,14 +114,25 @@ void BM_AutosaveMainLoop(benchmark::State& state) {
         hub->SaveGame();
     }
     state.counters["bytes"] = static_cast<double>(preferences->GetString("SaveGameData").size());
+    hub->WaitForSaves();
     hub.reset();
     cloud.reset();
     preferences.reset();
 }
-BENCHMARK(BM_AutosaveMainLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutosaveMainLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The write behind an autosave: the preferences file with its backup, and the cloud copy, each atomic
-// with its fsync.
+// The snapshot alone: the savegame's text, written directly and through the document tree.
+void BM_AutosaveSnapshot(benchmark::State& state) {
+    const SavegameData save = LateGameSave();
+    const bool direct = state.range(0) != 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(direct ? save.ToJsonText() : save.ToJson().dump());
+    }
+}
+BENCHMARK(BM_AutosaveSnapshot)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The write behind an autosave, as the worker does it: the preferences file with its backup, and the cloud
+// copy, each atomic with its fsync.
 void BM_AutosaveFileWrite(benchmark::State& state) {
     ScratchFolder folder;
     const std::string text = LateGameSave().ToJsonText();

@@ -123,10 +123,38 @@ void JsonTextWriter::String(std::string_view value) {
     out_.push_back('"');
 }
 
+void JsonTextWriter::Key(int64_t name) {
+    if (needComma_) {
+        out_.push_back(',');
+    }
+    std::array<char, 26> buffer{};
+    buffer[0] = '"';
+    auto [end, ec] = std::to_chars(buffer.data() + 1, buffer.data() + buffer.size() - 2, name);
+    (void)ec;  // 24 characters hold every 64-bit integer
+    *end++ = '"';
+    *end++ = ':';
+    out_.append(buffer.data(), end);
+    needComma_ = false;
+}
+
 void JsonTextWriter::AppendEscaped(std::string_view text) {
     constexpr char kHex[] = "0123456789abcdef";
     size_t i = 0;
     while (i < text.size()) {
+        // Runs of plain characters are appended at once.
+        size_t plain = i;
+        while (plain < text.size()) {
+            const auto p = static_cast<unsigned char>(text[plain]);
+            if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') {
+                break;
+            }
+            ++plain;
+        }
+        if (plain > i) {
+            out_.append(text.data() + i, plain - i);
+            i = plain;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             const size_t length = Utf8Length(text, i);

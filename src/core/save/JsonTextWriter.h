@@ -20,6 +20,8 @@ public:
     void EndArray();
     // The name of the next member of the open object.
     void Key(std::string_view name);
+    // A member named by an integer in decimal (the dictionaries' keys).
+    void Key(int64_t name);
 
     void Null();
     void Bool(bool value);

@@ -162,7 +162,7 @@ template <class V>
 void WriteIntKeyMap(JsonTextWriter& out, const std::map<int32_t, V>& map) {
     out.BeginObject();
     for (const auto& [key, value] : map) {
-        out.Key(IntKey(key));
+        out.Key(static_cast<int64_t>(key));
         out.Int(value);
     }
     out.EndObject();
@@ -174,7 +174,7 @@ template <class T>
 void WriteIntRecordMap(JsonTextWriter& out, const std::map<int32_t, T>& map) {
     out.BeginObject();
     for (const auto& [key, record] : map) {
-        out.Key(IntKey(key));
+        out.Key(static_cast<int64_t>(key));
         record.WriteJson(out);
     }
     out.EndObject();
