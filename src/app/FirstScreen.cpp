@@ -35,8 +35,11 @@ bool FirstScreen::OnStart(engine::App& app) {
 
 void FirstScreen::StartGame(engine::App& app) {
     world_ = std::make_unique<engine::World>();
-    preferences_ = std::make_unique<engine::FilePreferenceStore>(app.SaveDir());
-    cloud_ = std::make_unique<engine::FolderCloudStore>(app.SaveDir() / "cloud");
+    // The files are written on workers: an autosave costs the frame only its snapshot.
+    preferences_ = std::make_unique<engine::FilePreferenceStore>(
+        app.SaveDir(), engine::FilePreferenceStore::Writes::Background);
+    cloud_ = std::make_unique<engine::FolderCloudStore>(app.SaveDir() / "cloud",
+                                                        engine::FolderCloudStore::Writes::Background);
     gameServices_ = std::make_unique<engine::GameServicesDesktop>(*cloud_);
 
     // The device services, built once here and handed in once.

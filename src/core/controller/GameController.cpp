@@ -174,6 +174,10 @@ void GameController::OnSceneLoaded(engine::Scene& scene) {
 }
 
 void GameController::OnSceneUnloaded(engine::Scene& scene) {
+    // A scene change is a moment the player may leave at: what was saved is on storage first.
+    if (DataManager::HasInstance()) {
+        DataManager::Instance().WaitForSaves();
+    }
     if (scene.Name() == kWorldMapScene) {
         SetMineCameraActive(true);
     }
@@ -386,6 +390,8 @@ void GameController::SaveOnPause() {
     DataManager& hub = DataManager::Instance();
     hub.savegame.lastTimePlaying = static_cast<double>(engine::Clock::Current().NowTicks());
     hub.SaveGame();
+    // The app may be stopped at any moment once in the background: the write is finished before going on.
+    hub.WaitForSaves();
     ScheduleDailyRewardReminder();
     ScheduleNextShaftReminder();
 }

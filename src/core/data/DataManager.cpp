@@ -99,6 +99,9 @@ DataManager::DataManager(Services services)
         preferences_ = ownedPreferences_.get();
     }
     LoadDesignData();
+    // The settings are written before the savegame is looked at: that write must not replace the
+    // preferences' previous copy either (LoadGame releases it).
+    preferences_->HoldBackup(true);
     LoadSettings();
     LoadGame();
 }

@@ -12,6 +12,7 @@
 
 #include "core/data/Enums.h"
 #include "core/data/save/SavegameData.h"
+#include "core/data/save/SavegameReading.h"
 #include "core/data/save/SettingData.h"
 #include "core/data/tables/DesignTables.h"
 #include "engine/scene/CallbackList.h"
@@ -68,6 +69,9 @@ public:
     // (larger saveGameTime), adopts it in place of the one in memory and runs savegameReplacedListeners.
     // Called by SaveGame before the first cloud write. True when the savegame was replaced.
     bool SyncCloudWhenReady();
+    // Returns once the savegame and settings written so far have reached storage (the stores may write
+    // in the background). Pause, quit and scene changes call it.
+    void WaitForSaves();
 
     // Data.
     SavegameData savegame;
@@ -152,8 +156,18 @@ private:
 
     std::optional<std::string> LoadTableText(std::string_view resourcePath) const;
     void BuildLookups();
-    // Parses a stored savegame; on failure keeps the text under backupKey and gives nothing.
-    std::optional<SavegameData> ReadStored(const std::string& text, const char* backupKey, const char* what);
+    // The most of a damaged text that is kept under its backup key.
+    static constexpr size_t kMaxSetAsideBytes = 256 * 1024;
+
+    // Reads a stored savegame; a text that does not read, or reads damaged, is kept under backupKey.
+    SavegameReading ReadStored(const std::string& text, const char* backupKey, const char* what);
+    void SetAside(const std::string& text, const char* backupKey);
+    // The sound local copy: the preferences' own savegame, else (when that one does not read, is damaged,
+    // or has no mines while another copy has) the one in the preferences' previous copy. A damaged local
+    // copy is set aside and given in `damaged`, for when nothing better is found.
+    std::optional<SavegameData> ReadLocal(bool otherHasMines, std::optional<SavegameData>& damaged);
+    static std::optional<SavegameData> BestDamaged(std::optional<SavegameData> local,
+                                                   std::optional<SavegameData> remote);
     void WriteCloud(const std::string& text);
 
     engine::PreferenceStore* preferences_ = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/data/DataManager.h"
+#include "core/data/save/SavegameReading.h"
 #include "core/data/save/StaticStringPair.h"
 #include "engine/device/CloudStore.h"
 #include "engine/io/Log.h"
@@ -68,17 +69,30 @@ void DataManager::SaveSettings() {
 
 // Savegame.
 
-std::optional<SavegameData> DataManager::ReadStored(const std::string& text, const char* backupKey,
-                                                    const char* what) {
-    if (text.empty()) {
-        return std::nullopt;
+SavegameReading DataManager::ReadStored(const std::string& text, const char* backupKey, const char* what) {
+    SavegameReading reading = SavegameData::Read(text);
+    if (!text.empty() && !reading.data) {
+        engine::LogError("the {} savegame could not be read", what);
+        SetAside(text, backupKey);
+    } else if (reading.unusableMembers > 0) {
+        engine::LogError("the {} savegame is damaged ({} members of the wrong type)", what,
+                         reading.unusableMembers);
+        SetAside(text, backupKey);
     }
-    std::optional<SavegameData> read = SavegameData::FromJsonText(text);
-    if (!read) {
-        engine::LogError("the {} savegame could not be read; its text is kept under \"{}\"", what, backupKey);
+    return reading;
+}
+
+void DataManager::SetAside(const std::string& text, const char* backupKey) {
+    // The text is kept for inspection and recovery; an oversized one only in part, so that it cannot make
+    // the preferences themselves too large to read.
+    if (text.size() > kMaxSetAsideBytes) {
+        engine::LogWarning("only the first {} of its {} bytes are kept under \"{}\"", kMaxSetAsideBytes,
+                           text.size(), backupKey);
+        preferences_->SetString(backupKey, text.substr(0, kMaxSetAsideBytes));
+    } else {
+        engine::LogWarning("its text is kept under \"{}\"", backupKey);
         preferences_->SetString(backupKey, text);
     }
-    return read;
 }
 
 void DataManager::WriteCloud(const std::string& text) {
@@ -90,9 +104,53 @@ void DataManager::WriteCloud(const std::string& text) {
     }
 }
 
+void DataManager::WaitForSaves() {
+    preferences_->WaitForWrites();
+    if (cloud_ != nullptr) {
+        cloud_->WaitForWrites();
+    }
+}
+
+std::optional<SavegameData> DataManager::ReadLocal(bool otherHasMines, std::optional<SavegameData>& damaged) {
+    const std::string localText = preferences_->GetString(Key::SaveGameData);
+    if (localText.empty()) {
+        return std::nullopt;
+    }
+    SavegameReading local = SavegameData::Read(localText);
+    if (local.Clean() && !local.noMines) {
+        return std::move(local.data);
+    }
+    SavegameReading backup;
+    if (std::optional<std::string> backupText = preferences_->GetBackupString(Key::SaveGameData)) {
+        backup = SavegameData::Read(*backupText);
+    }
+    // A copy without mines is damaged when another copy has them.
+    const bool backupHasMines = backup.data && !backup.noMines;
+    if (local.Clean() && !otherHasMines && !backupHasMines) {
+        return std::move(local.data);
+    }
+    // The damaged copy is logged and set aside; it is played only when nothing better is found.
+    if (!local.data) {
+        engine::LogError("the local savegame could not be read");
+    } else {
+        engine::LogError("the local savegame is damaged ({} members of the wrong type{})",
+                         local.unusableMembers, local.noMines ? ", no mines" : "");
+    }
+    SetAside(localText, Key::SaveGameDataCorrupt);
+    damaged = std::move(local.data);
+    if (backup.Clean() && !(backup.noMines && otherHasMines)) {
+        engine::LogWarning("the local savegame is taken from the previous copy of the preferences");
+        return std::move(backup.data);
+    }
+    return std::nullopt;
+}
+
 void DataManager::LoadGame() {
     cloudChecked_ = false;
     cloudBlocked_ = false;
+    // Until the chosen copy is written, no write may replace the preferences' previous copy: the current
+    // file may hold a damaged savegame, and the previous copy a sound one.
+    preferences_->HoldBackup(true);
     std::optional<SavegameData> chosen;
 
     if (cloud_ != nullptr && cloud_->IsInitialised()) {
@@ -101,40 +159,70 @@ void DataManager::LoadGame() {
         if (!preferences_->HasKey(Key::SaveGameData)) {
             preferences_->SetString(Key::SaveGameData, "");
         }
-        std::string localText = preferences_->GetString(Key::SaveGameData);
+        const std::string localText = preferences_->GetString(Key::SaveGameData);
+        SavegameReading localPeek = SavegameData::Read(localText);
 
-        std::optional<SavegameData> local = ReadStored(localText, Key::SaveGameDataCorrupt, "local");
-        std::optional<SavegameData> remote = ReadStored(cloudText, Key::SaveGameIdleCloudCorrupt, "cloud");
-        // An unreadable cloud copy may still be the player's best progress: it is never written over.
-        cloudBlocked_ = !cloudText.empty() && !remote;
-
-        if (local && remote) {
-            if (local->saveGameTime > remote->saveGameTime) {
-                WriteCloud(localText);
-                chosen = std::move(local);
+        SavegameReading remote = SavegameData::Read(cloudText);
+        // A copy without mines is damaged when the other copy has them.
+        const bool localHasMines = localPeek.data && !localPeek.noMines;
+        const bool remoteHasMines = remote.data && !remote.noMines;
+        std::optional<SavegameData> localDamaged;
+        std::optional<SavegameData> localSound = ReadLocal(remoteHasMines, localDamaged);
+        const bool remoteSound = remote.Clean() && !(remote.noMines && localHasMines);
+        if (!cloudText.empty() && !remoteSound) {
+            if (!remote.data) {
+                engine::LogError("the cloud savegame could not be read");
             } else {
-                chosen = std::move(remote);
+                engine::LogError("the cloud savegame is damaged ({} members of the wrong type{})",
+                                 remote.unusableMembers, remote.noMines && localHasMines ? ", no mines" : "");
             }
-        } else if (local) {
-            if (cloudText.empty()) {
-                WriteCloud(localText);
+            SetAside(cloudText, Key::SaveGameIdleCloudCorrupt);
+        }
+        // An unreadable cloud copy may still be the player's best progress: it is never written over. A
+        // damaged one is kept under its backup key and replaced by the copy in play.
+        cloudBlocked_ = !cloudText.empty() && !remote.data;
+
+        std::optional<SavegameData> remoteCopy = remoteSound ? std::move(remote.data) : std::nullopt;
+
+        if (localSound && remoteCopy) {
+            if (localSound->saveGameTime > remoteCopy->saveGameTime) {
+                chosen = std::move(localSound);
+            } else {
+                chosen = std::move(remoteCopy);
             }
-            chosen = std::move(local);
-        } else if (remote) {
-            chosen = std::move(remote);
+        } else if (localSound) {
+            chosen = std::move(localSound);
+        } else if (remoteCopy) {
+            chosen = std::move(remoteCopy);
+        } else {
+            // Only damaged copies: the better of them keeps more than a new game would.
+            chosen = BestDamaged(std::move(localDamaged), std::move(remote.data));
         }
     } else if (preferences_->HasKey(Key::SaveGameData)) {
-        std::string localText = preferences_->GetString(Key::SaveGameData);
-        LogDocument("local savegame", localText);
-        chosen = ReadStored(localText, Key::SaveGameDataCorrupt, "local");
+        LogDocument("local savegame", preferences_->GetString(Key::SaveGameData));
+        std::optional<SavegameData> localDamaged;
+        chosen = ReadLocal(/*otherHasMines=*/false, localDamaged);
+        if (!chosen) {
+            chosen = std::move(localDamaged);
+        }
     }
 
     if (!chosen) {
         engine::LogInfo("starting a new game");
     }
     savegame = chosen ? std::move(*chosen) : SavegameData{};
-    RepairGame();
+    RepairGame();  // writes the chosen copy to both stores
+    // The file now holds a sound savegame; from the next save on it may become the previous copy.
+    preferences_->HoldBackup(false);
     LogDocument("stored savegame", preferences_->GetString(Key::SaveGameData));
+}
+
+std::optional<SavegameData> DataManager::BestDamaged(std::optional<SavegameData> local,
+                                                     std::optional<SavegameData> remote) {
+    if (local && remote) {
+        return local->saveGameTime > remote->saveGameTime ? std::move(local) : std::move(remote);
+    }
+    return local ? std::move(local) : std::move(remote);
 }
 
 bool DataManager::SyncCloudWhenReady() {
@@ -146,18 +234,27 @@ bool DataManager::SyncCloudWhenReady() {
     if (cloudText.empty()) {
         return false;
     }
-    std::optional<SavegameData> remote = ReadStored(cloudText, Key::SaveGameIdleCloudCorrupt, "cloud");
-    if (!remote) {
+    SavegameReading remote = ReadStored(cloudText, Key::SaveGameIdleCloudCorrupt, "cloud");
+    if (!remote.data) {
         cloudBlocked_ = true;
         return false;
     }
+    // A damaged copy never replaces the game in play, whatever its counter says.
+    if (!remote.Clean() || (remote.noMines && !savegame.mines.empty())) {
+        if (remote.Clean()) {
+            engine::LogError("the cloud savegame has no mines; it is kept under \"{}\"",
+                             Key::SaveGameIdleCloudCorrupt);
+            SetAside(cloudText, Key::SaveGameIdleCloudCorrupt);
+        }
+        return false;
+    }
     // A tie keeps the game in memory: it holds this session's play on top of the same progress.
-    if (!(remote->saveGameTime > savegame.saveGameTime)) {
+    if (!(remote.data->saveGameTime > savegame.saveGameTime)) {
         return false;
     }
     engine::LogInfo("the cloud savegame ({}) is newer than the one in play ({}); adopting it",
-                    remote->saveGameTime, savegame.saveGameTime);
-    savegame = std::move(*remote);
+                    remote.data->saveGameTime, savegame.saveGameTime);
+    savegame = std::move(*remote.data);
     RepairGame();
     savegameReplacedListeners.Invoke();
     return true;

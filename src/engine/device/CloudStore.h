@@ -18,6 +18,8 @@ public:
     virtual std::optional<std::string> Get(const std::string& key) = 0;
     // Stores value under key. False when the store is not up or the write failed.
     virtual bool Set(const std::string& key, const std::string& value) = 0;
+    // Returns once every value set so far has been handed to the store's storage (or failed to).
+    virtual void WaitForWrites() {}
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/io/BackgroundFileWriter.h"
 #include "engine/io/FileIo.h"
 #include "engine/io/Log.h"
 
@@ -21,7 +22,19 @@ bool IsPlainByte(unsigned char c) {
 
 }  // namespace
 
-FolderCloudStore::FolderCloudStore(fs::path folder) : folder_(std::move(folder)) {}
+FolderCloudStore::FolderCloudStore(fs::path folder, Writes writes) : folder_(std::move(folder)) {
+    if (writes == Writes::Background) {
+        writer_ = std::make_unique<BackgroundFileWriter>();
+    }
+}
+
+FolderCloudStore::~FolderCloudStore() = default;
+
+void FolderCloudStore::WaitForWrites() {
+    if (writer_) {
+        writer_->WaitIdle();
+    }
+}
 
 void FolderCloudStore::Initialise() {
     if (initialised_) {
@@ -72,6 +85,7 @@ std::optional<std::string> FolderCloudStore::Get(const std::string& key) {
     if (!path) {
         return std::nullopt;
     }
+    WaitForWrites();  // a value set before is read back
     return ReadFile(*path);
 }
 
@@ -80,7 +94,15 @@ bool FolderCloudStore::Set(const std::string& key, const std::string& value) {
         return false;
     }
     const std::optional<fs::path> path = PathForKey(key);
-    return path && WriteFileAtomic(*path, value);
+    if (!path) {
+        return false;
+    }
+    if (writer_) {
+        writer_->Submit(
+            *path, [value] { return value; }, /*keepBackup=*/false);
+        return true;
+    }
+    return WriteFileAtomic(*path, value);
 }
 
 }  // namespace engine

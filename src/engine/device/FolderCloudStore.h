@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,18 +10,26 @@
 
 namespace engine {
 
+class BackgroundFileWriter;
+
 // A cloud store kept as one file per key in a folder: on the desktop a folder that a file-sync service can
-// share between machines. Writes are atomic. Key names become safe file names, so no key can reach
-// outside the folder or collide with the store's temporary files.
+// share between machines. Writes are atomic; with background writes a Set only queues the value for a
+// worker. Key names become safe file names, so no key can reach outside the folder or collide with the
+// store's temporary files.
 class FolderCloudStore : public CloudStore {
 public:
-    explicit FolderCloudStore(std::filesystem::path folder);
+    enum class Writes { Immediate, Background };
+
+    explicit FolderCloudStore(std::filesystem::path folder, Writes writes = Writes::Immediate);
+    ~FolderCloudStore() override;
 
     bool IsInitialised() override { return initialised_; }
     // Creates the folder; the store stays down (and says so in the log) when that fails.
     void Initialise() override;
     std::optional<std::string> Get(const std::string& key) override;
+    // With background writes true means queued; a failed write is logged by the worker.
     bool Set(const std::string& key, const std::string& value) override;
+    void WaitForWrites() override;
 
     const std::filesystem::path& Folder() const { return folder_; }
 
@@ -33,6 +42,7 @@ private:
 
     std::filesystem::path folder_;
     bool initialised_ = false;
+    std::unique_ptr<BackgroundFileWriter> writer_;  // background writes only
 };
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileIo.h"
+#include "engine/io/JsonReader.h"
 #include "engine/io/Log.h"
 #include "engine/time/Clock.h"
 
@@ -17,10 +19,78 @@ namespace {
 
 constexpr const char* kFileName = "notifications.json";
 
-uint8_t Channel(const nlohmann::json& value) {
-    return value.is_number_integer()
-               ? static_cast<uint8_t>(std::clamp(value.get<int64_t>(), int64_t{0}, int64_t{255}))
-               : uint8_t{255};
+using Json = nlohmann::json;
+
+// The largest record file that is read: thousands of reminders.
+constexpr size_t kMaxFileBytes = 1 << 20;
+// Ids and times are bounded so that the next id and any later arithmetic on them cannot overflow.
+constexpr int64_t kMaxId = std::numeric_limits<int64_t>::max() / 2;
+constexpr int64_t kMaxTicks = std::numeric_limits<int64_t>::max() / 2;
+
+// An integer member within [low, high]; nothing when it is missing, of another type or out of range.
+std::optional<int64_t> IntegerMember(const Json& object, const char* name, int64_t low, int64_t high) {
+    const auto found = object.find(name);
+    if (found == object.end() || !found->is_number_integer()) {
+        return std::nullopt;
+    }
+    if (found->is_number_unsigned() && found->get<uint64_t>() > static_cast<uint64_t>(high)) {
+        return std::nullopt;
+    }
+    const int64_t value = found->get<int64_t>();
+    if (value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A string member: "" when missing, nothing when of another type.
+std::optional<std::string> StringMember(const Json& object, const char* name) {
+    const auto found = object.find(name);
+    if (found == object.end()) {
+        return std::string();
+    }
+    if (!found->is_string()) {
+        return std::nullopt;
+    }
+    return found->get<std::string>();
+}
+
+// One recorded notification; nothing when any field is missing, of the wrong type or out of range.
+std::optional<NotificationServiceDesktop::Entry> ReadEntry(const Json& item) {
+    if (!item.is_object()) {
+        return std::nullopt;
+    }
+    NotificationServiceDesktop::Entry entry;
+    const std::optional<int64_t> id = IntegerMember(item, "id", 1, kMaxId);
+    const std::optional<int64_t> fireAt = IntegerMember(item, "fireAt", 0, kMaxTicks);
+    const std::optional<std::string> title = StringMember(item, "title");
+    const std::optional<std::string> message = StringMember(item, "message");
+    const std::optional<std::string> icon = StringMember(item, "icon");
+    if (!id || !fireAt || !title || !message || !icon) {
+        return std::nullopt;
+    }
+    entry.id = *id;
+    entry.fireAtTicks = *fireAt;
+    entry.title = *title;
+    entry.message = *message;
+    entry.icon = *icon;
+    const auto color = item.find("color");
+    if (color != item.end()) {
+        if (!color->is_array() || color->size() != 4) {
+            return std::nullopt;
+        }
+        uint8_t channels[4] = {};
+        for (size_t i = 0; i < 4; ++i) {
+            const Json& c = (*color)[i];
+            if (!c.is_number_integer() || (c.is_number_unsigned() && c.get<uint64_t>() > 255) ||
+                c.get<int64_t>() < 0 || c.get<int64_t>() > 255) {
+                return std::nullopt;
+            }
+            channels[i] = static_cast<uint8_t>(c.get<int64_t>());
+        }
+        entry.color = NotificationColor{channels[0], channels[1], channels[2], channels[3]};
+    }
+    return entry;
 }
 
 }  // namespace
@@ -72,35 +142,30 @@ void NotificationServiceDesktop::Load() {
     if (!text) {
         return;
     }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object()) {
-        LogWarning("notifications: {} is damaged; starting with none", file_.string());
+    std::string error;
+    const std::optional<Json> document = JsonReader::Parse<Json>(*text, kMaxFileBytes, &error);
+    if (!document || !document->is_object()) {
+        LogWarning("notifications: {} is damaged ({}); starting with none", file_.string(),
+                   error.empty() ? "no JSON object" : error);
         return;
     }
-    const nlohmann::json& next = document["nextId"];
-    if (next.is_number_integer() && next.get<int64_t>() > 0) {
-        nextId_ = next.get<int64_t>();
+    if (const std::optional<int64_t> next = IntegerMember(*document, "nextId", 1, kMaxId)) {
+        nextId_ = *next;
     }
-    const nlohmann::json& list = document["pending"];
-    if (!list.is_array()) {
+    const auto list = document->find("pending");
+    if (list == document->end() || !list->is_array()) {
         return;
     }
-    for (const nlohmann::json& item : list) {
-        if (!item.is_object() || !item["id"].is_number_integer() || !item["fireAt"].is_number_integer()) {
-            continue;
+    size_t index = 0;
+    for (const Json& item : *list) {
+        std::optional<Entry> entry = ReadEntry(item);
+        if (!entry) {
+            LogWarning("notifications: entry {} of {} is damaged; skipped", index, file_.string());
+        } else {
+            nextId_ = std::max(nextId_, entry->id + 1);  // never hand out an id that is still recorded
+            pending_.push_back(std::move(*entry));
         }
-        Entry entry;
-        entry.id = item["id"].get<int64_t>();
-        entry.fireAtTicks = item["fireAt"].get<int64_t>();
-        entry.title = item.value("title", "");
-        entry.message = item.value("message", "");
-        entry.icon = item.value("icon", "");
-        if (item.contains("color") && item["color"].is_array() && item["color"].size() == 4) {
-            const nlohmann::json& c = item["color"];
-            entry.color = NotificationColor{Channel(c[0]), Channel(c[1]), Channel(c[2]), Channel(c[3])};
-        }
-        nextId_ = std::max(nextId_, entry.id + 1);  // never hand out an id that is still recorded
-        pending_.push_back(std::move(entry));
+        ++index;
     }
 }
 

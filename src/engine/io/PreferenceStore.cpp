@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/BackgroundFileWriter.h"
 #include "engine/io/FileIo.h"
+#include "engine/io/JsonReader.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -20,12 +22,17 @@ using Values = std::map<std::string, std::variant<std::string, int64_t>>;
 // Reads a stored document; nothing when it is not a complete JSON object. Members of a type the store does
 // not hold are skipped with a log line (the rest of the document survives).
 std::optional<Values> ParseDocument(const std::string& text, const fs::path& source) {
-    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !document.is_object()) {
+    std::string error;
+    const std::optional<Json> document =
+        JsonReader::Parse<Json>(text, FilePreferenceStore::kMaxFileBytes, &error);
+    if (!document || !document->is_object()) {
+        if (!error.empty()) {
+            LogWarning("preferences '{}': {}", source.string(), error);
+        }
         return std::nullopt;
     }
     Values values;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (value.is_string()) {
             values[key] = value.get<std::string>();
         } else if (value.is_number_integer() &&
@@ -61,6 +68,20 @@ void MoveAside(const fs::path& file) {
         }
         return;
     }
+}
+
+// The file's text for a set of values.
+std::string DocumentText(const Values& values) {
+    Json document = Json::object();
+    for (const auto& [key, value] : values) {
+        if (const std::string* text = std::get_if<std::string>(&value)) {
+            document[key] = *text;
+        } else {
+            document[key] = std::get<int64_t>(value);
+        }
+    }
+    // Bytes that are not UTF-8 are replaced rather than letting the serializer throw.
+    return document.dump(1, '\t', false, Json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -99,13 +120,23 @@ void MemoryPreferenceStore::DeleteKey(const std::string& key) {
     values_.erase(key);
 }
 
-FilePreferenceStore::FilePreferenceStore(fs::path folder) : file_(std::move(folder) / "preferences.json") {
+FilePreferenceStore::FilePreferenceStore(fs::path folder, Writes writes)
+    : file_(std::move(folder) / "preferences.json") {
     Load();
+    if (writes == Writes::Background) {
+        writer_ = std::make_unique<BackgroundFileWriter>();
+    }
+}
+
+FilePreferenceStore::~FilePreferenceStore() = default;
+
+bool FilePreferenceStore::Dirty() const {
+    return dirty_ || (writer_ && writer_->LastWriteFailed());
 }
 
 void FilePreferenceStore::SetString(const std::string& key, const std::string& value) {
     const auto found = values_.find(key);
-    if (!dirty_ && found != values_.end() && found->second == Value(value)) {
+    if (!Dirty() && found != values_.end() && found->second == Value(value)) {
         return;
     }
     MemoryPreferenceStore::SetString(key, value);
@@ -114,7 +145,7 @@ void FilePreferenceStore::SetString(const std::string& key, const std::string& v
 
 void FilePreferenceStore::SetInt(const std::string& key, int64_t value) {
     const auto found = values_.find(key);
-    if (!dirty_ && found != values_.end() && found->second == Value(value)) {
+    if (!Dirty() && found != values_.end() && found->second == Value(value)) {
         return;
     }
     MemoryPreferenceStore::SetInt(key, value);
@@ -122,7 +153,7 @@ void FilePreferenceStore::SetInt(const std::string& key, int64_t value) {
 }
 
 void FilePreferenceStore::DeleteKey(const std::string& key) {
-    if (!dirty_ && values_.count(key) == 0) {
+    if (!Dirty() && values_.count(key) == 0) {
         return;
     }
     MemoryPreferenceStore::DeleteKey(key);
@@ -130,21 +161,58 @@ void FilePreferenceStore::DeleteKey(const std::string& key) {
 }
 
 bool FilePreferenceStore::Save() {
-    Json document = Json::object();
-    for (const auto& [key, value] : values_) {
-        if (const std::string* text = std::get_if<std::string>(&value)) {
-            document[key] = *text;
-        } else {
-            document[key] = std::get<int64_t>(value);
-        }
+    // A write that replaces the file keeps the old one as the backup, unless the backup is held.
+    const bool rotate = !holdBackup_;
+    if (writer_) {
+        // The worker builds the text from a snapshot; its failure shows as Dirty() for the next change.
+        writer_->Submit(
+            file_, [values = values_] { return DocumentText(values); }, rotate);
+        dirty_ = false;
+        return true;
     }
-    // Bytes that are not UTF-8 are replaced rather than letting the serializer throw.
-    const std::string text = document.dump(1, '\t', false, Json::error_handler_t::replace);
-    dirty_ = !WriteFileAtomic(file_, text, /*keepBackup=*/true);
+    dirty_ = !WriteFileAtomic(file_, DocumentText(values_), rotate);
     if (dirty_) {
         LogError("preferences not saved to '{}'; the values stay in memory", file_.string());
     }
     return !dirty_;
+}
+
+std::optional<std::string> FilePreferenceStore::GetBackupString(const std::string& key) const {
+    if (writer_) {
+        writer_->WaitIdle();
+    }
+    const std::optional<std::string> text = ReadFile(BackupPathFor(file_));
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::optional<Values> values = ParseDocument(*text, BackupPathFor(file_));
+    if (!values) {
+        return std::nullopt;
+    }
+    const auto found = values->find(key);
+    if (found == values->end() || !std::holds_alternative<std::string>(found->second)) {
+        return std::nullopt;
+    }
+    return std::get<std::string>(found->second);
+}
+
+void FilePreferenceStore::HoldBackup(bool hold) {
+    if (hold) {
+        holdBackup_ = true;
+        return;
+    }
+    WaitForWrites();
+    if (Dirty()) {
+        LogWarning("preferences '{}': the backup stays as it is until a save succeeds", file_.string());
+        return;
+    }
+    holdBackup_ = false;
+}
+
+void FilePreferenceStore::WaitForWrites() {
+    if (writer_) {
+        writer_->WaitIdle();
+    }
 }
 
 void FilePreferenceStore::Load() {

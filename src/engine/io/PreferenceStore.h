@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 
 namespace engine {
+
+class BackgroundFileWriter;
 
 // The persistent key-value store of the player's preferences: strings and integers by key.
 class PreferenceStore {
@@ -22,6 +25,19 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     // Writes pending changes to storage. False when the write failed (the values stay in memory).
     virtual bool Save() = 0;
+
+    // The value the store's previous copy (the backup of its last write) holds under key; nothing when
+    // there is no such copy or value.
+    virtual std::optional<std::string> GetBackupString(const std::string& key) const {
+        (void)key;
+        return std::nullopt;
+    }
+    // While held, writes leave the previous copy as it is: the caller knows that the current one holds a
+    // damaged value, and the previous good copy must stay until a good one has reached storage. A release
+    // waits for the pending writes and takes effect only when they succeeded.
+    virtual void HoldBackup(bool hold) { (void)hold; }
+    // Returns once every change made so far has reached storage (or failed to).
+    virtual void WaitForWrites() {}
 };
 
 // Values held in memory only: for tests, and the base of the file store.
@@ -41,24 +57,36 @@ protected:
 };
 
 // One JSON file "preferences.json" in a folder. Every change is saved at once, atomically, keeping the
-// previous good copy; a truncated or corrupt file is replaced by that copy when it loads.
+// previous good copy; a truncated or corrupt file is replaced by that copy when it loads. With background
+// writes a save only hands a snapshot of the values to a worker, which writes the file.
 class FilePreferenceStore : public MemoryPreferenceStore {
 public:
-    explicit FilePreferenceStore(std::filesystem::path folder);
+    enum class Writes { Immediate, Background };
+    // The largest preferences file that is read: a few stored savegames with room to spare.
+    static constexpr size_t kMaxFileBytes = 8 << 20;
+
+    explicit FilePreferenceStore(std::filesystem::path folder, Writes writes = Writes::Immediate);
+    ~FilePreferenceStore() override;
 
     void SetString(const std::string& key, const std::string& value) override;
     void SetInt(const std::string& key, int64_t value) override;
     void DeleteKey(const std::string& key) override;
     bool Save() override;
+    std::optional<std::string> GetBackupString(const std::string& key) const override;
+    void HoldBackup(bool hold) override;
+    void WaitForWrites() override;
 
     const std::filesystem::path& FilePath() const { return file_; }
 
 private:
     void Load();
+    // True while the file lags behind the values (the last save failed).
+    bool Dirty() const;
 
     std::filesystem::path file_;
-    // True while the file lags behind the values (the last save failed).
     bool dirty_ = false;
+    bool holdBackup_ = false;
+    std::unique_ptr<BackgroundFileWriter> writer_;  // background writes only
 };
 
 }  // namespace engine

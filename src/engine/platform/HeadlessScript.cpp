@@ -91,6 +91,10 @@ bool HeadlessScript::Parse(std::string_view text, HeadlessScript& script, std::s
         if (!frame) {
             return fail(fmt::format("'{}' is not a frame number", frameWord));
         }
+        // Bounded so that a tap's second frame, and every frame count, stays within range.
+        if (*frame > kMaxFrame) {
+            return fail(fmt::format("frame {} is too large (at most {})", *frame, kMaxFrame));
+        }
         std::string_view command = NextWord(rest);
         ScriptEvent event;
         event.frame = *frame;

@@ -40,6 +40,9 @@ struct ScriptEvent {
 // Blank lines and lines starting with '#' are skipped.
 class HeadlessScript {
 public:
+    // The largest frame number a line may name (the same bound as --frames).
+    static constexpr int kMaxFrame = 100'000'000;
+
     // Parses a script. On failure returns false and sets `error` to "line N: ..." of the first bad line.
     static bool Parse(std::string_view text, HeadlessScript& script, std::string& error);
 

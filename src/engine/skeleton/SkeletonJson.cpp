@@ -8,12 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileIo.h"
+#include "engine/io/JsonReader.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 
 namespace engine {
 
 using Json = nlohmann::json;
+
+// The largest skeleton file that is read; the game's own are below 50 KB.
+constexpr size_t kMaxFileBytes = 4 << 20;
 
 // Builds a SkeletonData from a parsed document. Each Read* returns false after recording the first
 // problem with the place it was found ("animations.walk.bones.arm.rotate[2]").
@@ -521,16 +525,16 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Parse(std::string_view text, s
                                                         std::string* error) {
     std::string message;
     auto data = std::make_shared<SkeletonData>();
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-        Reader reader;
-        if (!reader.Read(root, *data)) {
-            message = reader.Error();
+    // The parser reports where the text stops being JSON; too large or too deep a text is refused first.
+    if (std::optional<Json> root = JsonReader::Parse<Json>(text, kMaxFileBytes, &message)) {
+        try {
+            Reader reader;
+            if (!reader.Read(*root, *data)) {
+                message = reader.Error();
+            }
+        } catch (const Json::exception& e) {
+            message = std::string("not a skeleton (") + e.what() + ")";
         }
-    } catch (const Json::exception& e) {
-        // The parser reports where the text stops being JSON.
-        message = std::string("not valid JSON (") + e.what() + ")";
     }
     if (message.empty()) {
         return data;

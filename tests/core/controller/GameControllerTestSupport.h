@@ -152,10 +152,16 @@ struct MineSceneDouble : engine::Component, IMineSceneController {
     std::optional<double> NextShaftPrice() const override { return nextShaftPrice; }
 };
 
-// Counts the writes of the local savegame.
+// Counts the writes of the local savegame, and the waits for writes to reach storage.
 class CountingPreferences : public engine::MemoryPreferenceStore {
 public:
     int savegameWrites = 0;
+    int waits = 0;
+    int savegameWritesAtLastWait = -1;
+    void WaitForWrites() override {
+        ++waits;
+        savegameWritesAtLastWait = savegameWrites;
+    }
     void SetString(const std::string& key, const std::string& value) override {
         if (key == "SaveGameData") {
             ++savegameWrites;

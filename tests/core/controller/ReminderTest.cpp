@@ -116,6 +116,19 @@ TEST_F(ReminderTest, PausingSavesInTheMineAndUnderTheMapButNotDuringTravel) {
     EXPECT_EQ(preferences.savegameWrites, 3) << "quitting saves from any scene";
 }
 
+TEST_F(ReminderTest, PauseQuitAndSceneChangesWaitForThePendingWrite) {
+    preferences.waits = 0;
+    controller->OnApplicationPause(true);
+    EXPECT_EQ(preferences.waits, 1);
+    EXPECT_EQ(preferences.savegameWritesAtLastWait, preferences.savegameWrites)
+        << "the wait follows the save";
+    controller->OnApplicationQuit();
+    EXPECT_EQ(preferences.waits, 2);
+    EXPECT_EQ(preferences.savegameWritesAtLastWait, preferences.savegameWrites);
+    world->Scenes().LoadScene("LoadMine");
+    EXPECT_EQ(preferences.waits, 3) << "leaving the mine scene waits too";
+}
+
 TEST_F(ReminderTest, ResumingInTheMineOffersTheIdleCashWhenDue) {
     controller->OnApplicationPause(false);
     EXPECT_EQ(mineScene->offlineShown, 0);

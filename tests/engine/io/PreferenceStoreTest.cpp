@@ -116,6 +116,10 @@ TEST(PreferenceStoreTest, DamagedFileRecoversFromBackupOrStartsEmptyKeepingTheFi
         {"truncated, no backup", fullDocument.substr(0, 20), std::nullopt, false},
         {"not an object, no backup", std::string("[1,2]"), std::nullopt, false},
         {"truncated, truncated backup", fullDocument.substr(0, 30), goodBackup.substr(0, 10), false},
+        {"nested 90,000 deep, good backup",
+         "{\"a\":" + std::string(90'000, '[') + std::string(90'000, ']') + "}", goodBackup, true},
+        {"over the size limit, good backup",
+         "{\"a\":\"" + std::string(FilePreferenceStore::kMaxFileBytes, 'x') + "\"}", goodBackup, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -252,6 +252,7 @@ TEST_F(AppRunTest, ABadScriptStopsTheRunBeforeTheGameStarts) {
     const std::vector<Case> cases = {
         {"missing file", ""},
         {"malformed line", "1 down 5 5\n2 jump\n"},
+        {"frame out of range", "1 down 5 5\n2147483647 tap 5 5\n"},
         {"off the screen", "1 down 64 10\n"},
     };
     for (const Case& c : cases) {

@@ -276,6 +276,14 @@ struct ErrorCase {
     const char* message;  // part of the expected error
 };
 
+TEST(SkeletonJsonErrors, DeepNestingIsRefusedBeforeParsing) {
+    LogCapture log;
+    const std::string deep = "{\"bones\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    std::string error;
+    EXPECT_EQ(SkeletonJson::Parse(deep, "deep", &error), nullptr);
+    EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+}
+
 TEST(SkeletonJsonErrors, MalformedDocumentsGiveNothingAndSayWhereAndWhat) {
     const std::vector<ErrorCase> cases = {
         {"not JSON", R"({"bones": [)", "not valid JSON"},

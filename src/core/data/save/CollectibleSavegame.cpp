@@ -1,5 +1,6 @@
 #include "core/data/save/CollectibleSavegame.h"
 
+#include "core/data/save/JsonTextWriter.h"
 #include "core/data/save/SaveJson.h"
 
 namespace deadrock {
@@ -20,6 +21,17 @@ CollectibleSavegame CollectibleSavegame::FromJson(const nlohmann::ordered_json& 
     ReadInt(json, "Level", collectible.Level, kContext);
     ReadInt(json, "Parts", collectible.Parts, kContext);
     return collectible;
+}
+
+void CollectibleSavegame::WriteJson(savejson::JsonTextWriter& out) const {
+    out.BeginObject();
+    out.Key("CollectibleId");
+    out.Int(CollectibleId);
+    out.Key("Level");
+    out.Int(Level);
+    out.Key("Parts");
+    out.Int(Parts);
+    out.EndObject();
 }
 
 }  // namespace deadrock

@@ -6,6 +6,10 @@
 
 namespace deadrock {
 
+namespace savejson {
+class JsonTextWriter;
+}
+
 // The state of one collectible worker card.
 struct CollectibleSavegame {
     int32_t CollectibleId = 0;
@@ -13,6 +17,8 @@ struct CollectibleSavegame {
     int32_t Parts = 0;  // parts collected toward the next level
 
     nlohmann::ordered_json ToJson() const;
+    // The same text as ToJson().dump(), written directly.
+    void WriteJson(savejson::JsonTextWriter& out) const;
     static CollectibleSavegame FromJson(const nlohmann::ordered_json& json);
 
     bool operator==(const CollectibleSavegame&) const = default;

@@ -1,5 +1,6 @@
 #include "core/data/save/ExpeditionSavegame.h"
 
+#include "core/data/save/JsonTextWriter.h"
 #include "core/data/save/SaveJson.h"
 
 namespace deadrock {
@@ -22,6 +23,19 @@ ExpeditionSavegame ExpeditionSavegame::FromJson(const nlohmann::ordered_json& js
     ReadLong(json, "StartTime", expedition.StartTime, kContext);
     ReadLong(json, "Duration", expedition.Duration, kContext);
     return expedition;
+}
+
+void ExpeditionSavegame::WriteJson(savejson::JsonTextWriter& out) const {
+    out.BeginObject();
+    out.Key("Rarity");
+    out.Int(Rarity);
+    out.Key("ItemID");
+    savejson::WriteIntList(out, ItemID);
+    out.Key("StartTime");
+    out.Int(StartTime);
+    out.Key("Duration");
+    out.Int(Duration);
+    out.EndObject();
 }
 
 }  // namespace deadrock

@@ -7,6 +7,10 @@
 
 namespace deadrock {
 
+namespace savejson {
+class JsonTextWriter;
+}
+
 // One expedition, offered or running.
 struct ExpeditionSavegame {
     int32_t Rarity = 0;           // an ExpeditionRarity
@@ -15,6 +19,8 @@ struct ExpeditionSavegame {
     int64_t Duration = 0;         // seconds
 
     nlohmann::ordered_json ToJson() const;
+    // The same text as ToJson().dump(), written directly.
+    void WriteJson(savejson::JsonTextWriter& out) const;
     static ExpeditionSavegame FromJson(const nlohmann::ordered_json& json);
 
     bool operator==(const ExpeditionSavegame&) const = default;

@@ -1,5 +1,6 @@
 #include "core/data/save/ManagerSavegame.h"
 
+#include "core/data/save/JsonTextWriter.h"
 #include "core/data/save/SaveJson.h"
 
 namespace deadrock {
@@ -22,6 +23,19 @@ ManagerSavegame ManagerSavegame::FromJson(const nlohmann::ordered_json& json) {
     ReadInt(json, "OrderId", manager.OrderId, kContext);
     ReadLong(json, "HireTime", manager.HireTime, kContext);
     return manager;
+}
+
+void ManagerSavegame::WriteJson(savejson::JsonTextWriter& out) const {
+    out.BeginObject();
+    out.Key("ManagerId");
+    out.Int(ManagerId);
+    out.Key("Name");
+    out.String(Name);
+    out.Key("OrderId");
+    out.Int(OrderId);
+    out.Key("HireTime");
+    out.Int(HireTime);
+    out.EndObject();
 }
 
 }  // namespace deadrock

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/save/JsonTextWriter.h"
 #include "core/data/save/SaveJson.h"
 #include "engine/time/Clock.h"
 
@@ -123,7 +124,7 @@ MineSavegame MineSavegame::FromJson(const nlohmann::ordered_json& json) {
     ReadLong(json, "AdMileStoneEndTime", mine.AdMileStoneEndTime, kContext);
     ReadInt(json, "ElevatorLevel", mine.ElevatorLevel, kContext);
     ReadInt(json, "GroundLevel", mine.GroundLevel, kContext);
-    ReadIntList(json, "CorridorLevel", mine.CorridorLevel, kContext);
+    ReadIntList(json, "CorridorLevel", mine.CorridorLevel, kContext, kMaxShafts);
     ReadInt(json, "CorridorManagerOrder", mine.CorridorManagerOrder, kContext);
     ReadInt(json, "ElevatorManagerOrder", mine.ElevatorManagerOrder, kContext);
     ReadInt(json, "GroundManagerOrder", mine.GroundManagerOrder, kContext);
@@ -137,6 +138,58 @@ MineSavegame MineSavegame::FromJson(const nlohmann::ordered_json& json) {
     ReadIntRecordMap(json, "GroundManagerDictionary", mine.GroundManagerDictionary, kContext,
                      ManagerSavegame::FromJson);
     return mine;
+}
+
+void MineSavegame::WriteJson(savejson::JsonTextWriter& out) const {
+    using savejson::Finite;
+    out.BeginObject();
+    out.Key("ContinentIndex");
+    out.Int(ContinentIndex);
+    out.Key("MineIndex");
+    out.Int(MineIndex);
+    out.Key("PrestigeCount");
+    out.Int(PrestigeCount);
+    out.Key("IdleCash");
+    out.Double(Finite(IdleCash));
+    out.Key("IdleBonusCashGain");
+    out.Double(Finite(IdleBonusCashGain));
+    out.Key("MineLastTimeVisit");
+    out.Int(MineLastTimeVisit);
+    out.Key("MineBoostx2EndTime");
+    out.Int(MineBoostx2EndTime);
+    out.Key("MileStoneUnlockState");
+    out.Int(MileStoneUnlockState);
+    out.Key("MileStoneStartTime");
+    out.Int(MileStoneStartTime);
+    out.Key("AdMileStoneCount");
+    out.Int(AdMileStoneCount);
+    out.Key("AdMileStoneEndTime");
+    out.Int(AdMileStoneEndTime);
+    out.Key("ElevatorLevel");
+    out.Int(ElevatorLevel);
+    out.Key("GroundLevel");
+    out.Int(GroundLevel);
+    out.Key("CorridorLevel");
+    savejson::WriteIntList(out, CorridorLevel);
+    out.Key("CorridorManagerOrder");
+    out.Int(CorridorManagerOrder);
+    out.Key("ElevatorManagerOrder");
+    out.Int(ElevatorManagerOrder);
+    out.Key("GroundManagerOrder");
+    out.Int(GroundManagerOrder);
+    out.Key("ElevatorCurrentManager");
+    out.Int(ElevatorCurrentManager);
+    out.Key("GroundCurrentManager");
+    out.Int(GroundCurrentManager);
+    out.Key("CorridorCurrentManager");
+    savejson::WriteIntKeyMap(out, CorridorCurrentManager);
+    out.Key("CorridorManagerDictionary");
+    savejson::WriteIntRecordMap(out, CorridorManagerDictionary);
+    out.Key("ElevatorManagerDictionary");
+    savejson::WriteIntRecordMap(out, ElevatorManagerDictionary);
+    out.Key("GroundManagerDictionary");
+    savejson::WriteIntRecordMap(out, GroundManagerDictionary);
+    out.EndObject();
 }
 
 }  // namespace deadrock

@@ -10,8 +10,14 @@
 
 namespace deadrock {
 
+namespace savejson {
+class JsonTextWriter;
+}
+
 // One owned mine. Its position in SavegameData::mines is its global index (continent * 5 + mine).
 struct MineSavegame {
+    // The most shafts a mine has.
+    static constexpr size_t kMaxShafts = 30;
     // Idle time counts at most 30 days.
     static constexpr double kMaxIdleSeconds = 2'592'000.0;
 
@@ -62,6 +68,8 @@ struct MineSavegame {
     void ClearCorridorManager(int32_t shaft);
 
     nlohmann::ordered_json ToJson() const;
+    // The same text as ToJson().dump(), written directly.
+    void WriteJson(savejson::JsonTextWriter& out) const;
     static MineSavegame FromJson(const nlohmann::ordered_json& json);
 
     bool operator==(const MineSavegame&) const = default;

@@ -1,11 +1,13 @@
 #include "core/data/save/SaveJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 
+#include "engine/io/JsonReader.h"
 #include "engine/io/Log.h"
 
 namespace deadrock::savejson {
@@ -88,7 +90,31 @@ const Json* ArrayMember(const Json& object, std::string_view name, std::string_v
     return MemberOfKind(object, name, context, [](const Json& value) { return value.is_array(); });
 }
 
+namespace {
+
+thread_local UnusableCount* currentCount = nullptr;
+
+}  // namespace
+
+UnusableCount::UnusableCount() : outer_(currentCount) {
+    currentCount = this;
+}
+
+UnusableCount::~UnusableCount() {
+    currentCount = outer_;
+    if (outer_ != nullptr) {
+        outer_->count_ += count_;
+    }
+}
+
+void LogOverLimit(std::string_view context, std::string_view name, size_t bound) {
+    engine::LogWarning("{}: \"{}\" holds more than {} entries; the rest are dropped", context, name, bound);
+}
+
 void LogUnusable(std::string_view context, std::string_view name, const Json& value) {
+    if (currentCount != nullptr) {
+        currentCount->Add();
+    }
     engine::LogWarning("{}: member \"{}\" has an unusable value {}; kept its default", context, name,
                        Excerpt(value));
 }
@@ -155,14 +181,18 @@ void ReadString(const Json& object, std::string_view name, std::string& out, std
 }
 
 void ReadIntList(const Json& object, std::string_view name, std::vector<int32_t>& out,
-                 std::string_view context) {
+                 std::string_view context, size_t maxItems) {
     const Json* member = ArrayMember(object, name, context);
     if (member == nullptr) {
         return;
     }
     out.clear();
-    out.reserve(member->size());
+    out.reserve(std::min(member->size(), maxItems));
     for (const Json& item : *member) {
+        if (out.size() >= maxItems) {
+            LogOverLimit(context, name, maxItems);
+            break;
+        }
         if (auto value = AsInt(item)) {
             out.push_back(*value);
         } else {
@@ -247,6 +277,10 @@ void ReadNumberMap(const Json& object, std::string_view name, std::map<K, V>& ou
     }
     out.clear();
     for (const auto& [key, value] : member->items()) {
+        if (out.size() >= kMaxMapEntries) {
+            LogOverLimit(context, name, kMaxMapEntries);
+            break;
+        }
         auto parsedKey = parseKey(key);
         auto parsedValue = convertValue(value);
         if (!parsedKey || !parsedValue) {
@@ -274,9 +308,35 @@ void ReadRealLongMap(const Json& object, std::string_view name, std::map<double,
     ReadNumberMap(object, name, out, context, ParseRealKey, AsLong);
 }
 
-std::optional<Json> ParseObject(std::string_view text) {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded() || !json.is_object()) {
+void WriteIntList(JsonTextWriter& out, const std::vector<int32_t>& list) {
+    out.BeginArray();
+    for (const int32_t value : list) {
+        out.Int(value);
+    }
+    out.EndArray();
+}
+
+void WriteRealKeyMap(JsonTextWriter& out, const std::map<double, int64_t>& map) {
+    out.BeginObject();
+    for (const auto& [key, value] : map) {
+        if (std::isfinite(key)) {
+            out.Key(RealKey(key));
+            out.Int(value);
+        }
+    }
+    out.EndObject();
+}
+
+std::optional<Json> ParseObject(std::string_view text, size_t maxBytes) {
+    std::string error;
+    std::optional<Json> json = engine::JsonReader::Parse<Json>(text, maxBytes, &error);
+    if (!json) {
+        if (!text.empty()) {
+            engine::LogWarning("document refused: {}", error);
+        }
+        return std::nullopt;
+    }
+    if (!json->is_object()) {
         return std::nullopt;
     }
     return json;

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/data/save/JsonTextWriter.h"
+
 // Tolerant reading and safe writing of the stored documents. Reading never throws: a missing member
 // keeps the caller's default, a null number reads as the default, and a member of the wrong type keeps
 // the default and is logged. Writing never produces null, NaN or infinity for a number.
@@ -40,6 +42,15 @@ const Json* Member(const Json& object, std::string_view name);
 const Json* ObjectMember(const Json& object, std::string_view name, std::string_view context);
 const Json* ArrayMember(const Json& object, std::string_view name, std::string_view context);
 
+// The most entries a stored dictionary keeps when it is read: more than any table of the game holds. A
+// longer one is cut while reading, before the records are built.
+inline constexpr size_t kMaxMapEntries = 1000;
+// The same for a list whose reader gives no tighter bound.
+inline constexpr size_t kMaxListItems = 1000;
+// Logs a list or dictionary cut to its bound while reading (the cut alone does not make the document
+// damaged).
+void LogOverLimit(std::string_view context, std::string_view name, size_t bound);
+
 // Each Read* leaves `out` untouched when the member is missing or null, or has an unusable value (logged
 // with `context`). Integers accept whole-valued floating-point numbers within range.
 void ReadBool(const Json& object, std::string_view name, bool& out, std::string_view context);
@@ -47,8 +58,9 @@ void ReadInt(const Json& object, std::string_view name, int32_t& out, std::strin
 void ReadLong(const Json& object, std::string_view name, int64_t& out, std::string_view context);
 void ReadDouble(const Json& object, std::string_view name, double& out, std::string_view context);
 void ReadString(const Json& object, std::string_view name, std::string& out, std::string_view context);
+// At most maxItems are read; the rest are dropped with a log line.
 void ReadIntList(const Json& object, std::string_view name, std::vector<int32_t>& out,
-                 std::string_view context);
+                 std::string_view context, size_t maxItems = kMaxListItems);
 
 // Value conversions used by the readers above and by dictionary readers; nothing when unusable.
 std::optional<int32_t> AsInt(const Json& value);
@@ -76,11 +88,28 @@ void ReadIntLongMap(const Json& object, std::string_view name, std::map<int32_t,
 void ReadRealLongMap(const Json& object, std::string_view name, std::map<double, int64_t>& out,
                      std::string_view context);
 
-// Logs a member that could not be used (kept at its default).
+// Logs a member that could not be used (kept at its default) and counts it for the UnusableCount
+// around the reading.
 void LogUnusable(std::string_view context, std::string_view name, const Json& value);
 
-// Parses a document without throwing; nothing when the text is no JSON object.
-std::optional<Json> ParseObject(std::string_view text);
+// Counts the members found unusable on this thread while it lives: a document with any is damaged.
+class UnusableCount {
+public:
+    UnusableCount();
+    ~UnusableCount();
+    UnusableCount(const UnusableCount&) = delete;
+    UnusableCount& operator=(const UnusableCount&) = delete;
+    int Count() const { return count_; }
+    void Add() { ++count_; }
+
+private:
+    UnusableCount* outer_;
+    int count_ = 0;
+};
+
+// Parses a document of at most maxBytes (and the shared nesting limit) without throwing; nothing when the
+// text is refused or is no JSON object.
+std::optional<Json> ParseObject(std::string_view text, size_t maxBytes);
 
 // Reads a dictionary of records keyed by integers; `readValue` builds one record from its JSON.
 template <class T, class ReadValue>
@@ -92,6 +121,10 @@ void ReadIntRecordMap(const Json& object, std::string_view name, std::map<int32_
     }
     out.clear();
     for (const auto& [key, value] : member->items()) {
+        if (out.size() >= kMaxMapEntries) {
+            LogOverLimit(context, name, kMaxMapEntries);
+            break;
+        }
         std::optional<int32_t> id = ParseIntKey(key);
         if (!id || !value.is_object()) {
             LogUnusable(context, key, value);
@@ -120,6 +153,40 @@ Json WriteRecordList(const std::vector<T>& list) {
         json.push_back(record.ToJson());
     }
     return json;
+}
+
+// Direct text writing of the same shapes as the Write* above.
+void WriteIntList(JsonTextWriter& out, const std::vector<int32_t>& list);
+
+template <class V>
+void WriteIntKeyMap(JsonTextWriter& out, const std::map<int32_t, V>& map) {
+    out.BeginObject();
+    for (const auto& [key, value] : map) {
+        out.Key(static_cast<int64_t>(key));
+        out.Int(value);
+    }
+    out.EndObject();
+}
+
+void WriteRealKeyMap(JsonTextWriter& out, const std::map<double, int64_t>& map);
+
+template <class T>
+void WriteIntRecordMap(JsonTextWriter& out, const std::map<int32_t, T>& map) {
+    out.BeginObject();
+    for (const auto& [key, record] : map) {
+        out.Key(static_cast<int64_t>(key));
+        record.WriteJson(out);
+    }
+    out.EndObject();
+}
+
+template <class T>
+void WriteRecordList(JsonTextWriter& out, const std::vector<T>& list) {
+    out.BeginArray();
+    for (const T& record : list) {
+        record.WriteJson(out);
+    }
+    out.EndArray();
 }
 
 }  // namespace deadrock::savejson

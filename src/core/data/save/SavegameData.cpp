@@ -1,6 +1,10 @@
 #include "core/data/save/SavegameData.h"
 
+#include <algorithm>
+
+#include "core/data/save/JsonTextWriter.h"
 #include "core/data/save/SaveJson.h"
+#include "core/data/save/SavegameReading.h"
 
 namespace deadrock {
 
@@ -93,7 +97,106 @@ nlohmann::ordered_json SavegameData::ToJson() const {
 }
 
 std::string SavegameData::ToJsonText() const {
-    return ToJson().dump();
+    // Written directly: the autosave's snapshot runs in the frame, and the tree would cost several times
+    // as much.
+    std::string text;
+    text.reserve(96 * 1024);
+    savejson::JsonTextWriter out(text);
+    WriteJson(out);
+    return text;
+}
+
+void SavegameData::WriteJson(savejson::JsonTextWriter& out) const {
+    using savejson::Finite;
+    auto number = [&out](const char* name, double value) {
+        out.Key(name);
+        out.Double(Finite(value));
+    };
+    auto integer = [&out](const char* name, int64_t value) {
+        out.Key(name);
+        out.Int(value);
+    };
+    auto boolean = [&out](const char* name, bool value) {
+        out.Key(name);
+        out.Bool(value);
+    };
+    out.BeginObject();
+    number("saveGameTime", saveGameTime);
+    number("lastTimePlaying", lastTimePlaying);
+    integer("currentMine", currentMine);
+    integer("mineUnlocked", mineUnlocked);
+    integer("continentUnlocked", continentUnlocked);
+    integer("currentShaft", currentShaft);
+    number("firstAreaCoin", firstAreaCoin);
+    number("secondAreaCoin", secondAreaCoin);
+    number("thirdAreaCoin", thirdAreaCoin);
+    number("superDiamond", superDiamond);
+    number("coinNetworth", coinNetworth);
+    number("texasCoinNetworth", texasCoinNetworth);
+    number("ChineseCoinNetworth", ChineseCoinNetworth);
+    number("superCoinNetworth", superCoinNetworth);
+    integer("firstAraSkillPoint", firstAraSkillPoint);
+    integer("secondAreaSkillPoint", secondAreaSkillPoint);
+    integer("thirdAreaSkillPoint", thirdAreaSkillPoint);
+    integer("firstAraSkillPointBuyDiamond", firstAraSkillPointBuyDiamond);
+    integer("secondAreaSkillPointBuyDiamond", secondAreaSkillPointBuyDiamond);
+    integer("thirdAreaSkillPointBuyDiamond", thirdAreaSkillPointBuyDiamond);
+    integer("firstAraSkillPointNetworth", firstAraSkillPointNetworth);
+    integer("secondAreaSkillPointNetworth", secondAreaSkillPointNetworth);
+    integer("thirdAreaSkillPointNetworth", thirdAreaSkillPointNetworth);
+    boolean("isHaveLaboratory", isHaveLaboratory);
+    boolean("isHaveWorkshop", isHaveWorkshop);
+    boolean("isHaveExpedition", isHaveExpedition);
+    out.Key("mines");
+    if (mines.empty()) {
+        out.Null();
+    } else {
+        savejson::WriteRecordList(out, mines);
+    }
+    out.Key("dicInvent");
+    savejson::WriteIntKeyMap(out, dicInvent);
+    out.Key("dicBoostEnd");
+    savejson::WriteRealKeyMap(out, dicBoostEnd);
+    out.Key("dicBoostStart");
+    savejson::WriteRealKeyMap(out, dicBoostStart);
+    integer("numberDailyReward", numberDailyReward);
+    integer("lastDailyReward", lastDailyReward);
+    integer("lastChest", lastChest);
+    integer("chestFromDailyReward", chestFromDailyReward);
+    out.Key("LocalNotificationDictionary");
+    savejson::WriteIntKeyMap(out, LocalNotificationDictionary);
+    out.Key("dicSkill");
+    savejson::WriteIntKeyMap(out, dicSkill);
+    out.Key("dicCollect");
+    savejson::WriteIntRecordMap(out, dicCollect);
+    boolean("isOpenChest", isOpenChest);
+    out.Key("dicChest");
+    savejson::WriteIntKeyMap(out, dicChest);
+    integer("currentCorridorCard", currentCorridorCard);
+    integer("currentWarehouseCard", currentWarehouseCard);
+    integer("currentElevatorCard", currentElevatorCard);
+    integer("expeditionTime", expeditionTime);
+    integer("expeditionLastTime", expeditionLastTime);
+    integer("expeditionBoostTime", expeditionBoostTime);
+    out.Key("listchoosenExpendation");
+    if (listchoosenExpendation) {
+        savejson::WriteRecordList(out, *listchoosenExpendation);
+    } else {
+        out.Null();
+    }
+    out.Key("currentExpendation");
+    if (currentExpendation) {
+        currentExpendation->WriteJson(out);
+    } else {
+        out.Null();
+    }
+    out.Key("Achievement");
+    savejson::WriteIntKeyMap(out, Achievement);
+    boolean("IsCompleteTutorial", IsCompleteTutorial);
+    boolean("IsOpenAchievement", IsOpenAchievement);
+    boolean("IsRated", IsRated);
+    boolean("isHavex2Income", isHavex2Income);
+    out.EndObject();
 }
 
 SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {
@@ -127,8 +230,13 @@ SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {
     ReadBool(json, "isHaveWorkshop", data.isHaveWorkshop, kContext);
     ReadBool(json, "isHaveExpedition", data.isHaveExpedition, kContext);
     if (const Json* mines = ArrayMember(json, "mines", kContext)) {
-        data.mines.reserve(mines->size());
-        for (const Json& mine : *mines) {
+        const size_t kept = std::min(mines->size(), static_cast<size_t>(kMaxMines));
+        if (kept < mines->size()) {
+            LogOverLimit(kContext, "mines", kept);
+        }
+        data.mines.reserve(kept);
+        for (size_t i = 0; i < kept; ++i) {
+            const Json& mine = (*mines)[i];
             if (!mine.is_object()) {
                 // Keep the positions of the others: a mine's position is its global index.
                 LogUnusable(kContext, "mines[]", mine);
@@ -157,6 +265,10 @@ SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {
     if (const Json* list = ArrayMember(json, "listchoosenExpendation", kContext)) {
         std::vector<ExpeditionSavegame> offers;
         for (const Json& item : *list) {
+            if (offers.size() >= kMaxListItems) {
+                LogOverLimit(kContext, "listchoosenExpendation", kMaxListItems);
+                break;
+            }
             if (item.is_object()) {
                 offers.push_back(ExpeditionSavegame::FromJson(item));
             } else {
@@ -177,11 +289,23 @@ SavegameData SavegameData::FromJson(const nlohmann::ordered_json& json) {
 }
 
 std::optional<SavegameData> SavegameData::FromJsonText(std::string_view text) {
-    std::optional<Json> json = savejson::ParseObject(text);
-    if (!json) {
-        return std::nullopt;
+    return Read(text).data;
+}
+
+SavegameReading SavegameData::Read(std::string_view text) {
+    SavegameReading reading;
+    if (text.empty()) {
+        return reading;
     }
-    return FromJson(*json);
+    std::optional<Json> json = savejson::ParseObject(text, kMaxTextBytes);
+    if (!json) {
+        return reading;
+    }
+    savejson::UnusableCount unusable;
+    reading.data = FromJson(*json);
+    reading.unusableMembers = unusable.Count();
+    reading.noMines = reading.data->mines.empty();
+    return reading;
 }
 
 }  // namespace deadrock

@@ -16,12 +16,19 @@
 
 namespace deadrock {
 
+namespace savejson {
+class JsonTextWriter;
+}
+struct SavegameReading;
+
 // The whole saved progress of the player. Member names and order are the stored format.
 struct SavegameData {
     // The most mines a player can own: three continents of five.
     static constexpr int32_t kMaxMines = 15;
     // Added to saveGameTime by every save.
     static constexpr double kSaveTimeStep = 0.0001;
+    // The largest stored document that is read; a late-game save is about 60 KB.
+    static constexpr size_t kMaxTextBytes = 1 << 20;
 
     double saveGameTime = 0;     // save counter; decides between the local and the cloud copy
     double lastTimePlaying = 0;  // tick the game was last paused or closed
@@ -86,11 +93,16 @@ struct SavegameData {
     void SetCurrentCard(int32_t card, AreaKind area);
 
     nlohmann::ordered_json ToJson() const;
+    // The same text as ToJson().dump(), written without building the tree.
     std::string ToJsonText() const;
+    void WriteJson(savejson::JsonTextWriter& out) const;
     // Reads a document; members it lacks keep their defaults, members this type lacks are ignored.
     static SavegameData FromJson(const nlohmann::ordered_json& json);
     // Nothing when the text is not a JSON object (a damaged copy).
     static std::optional<SavegameData> FromJsonText(std::string_view text);
+
+    // Reads a stored copy and tells what was wrong with it.
+    static SavegameReading Read(std::string_view text);
 
     bool operator==(const SavegameData&) const = default;
 };

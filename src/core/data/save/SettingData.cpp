@@ -55,7 +55,7 @@ SettingData SettingData::FromJson(const nlohmann::ordered_json& json) {
 }
 
 std::optional<SettingData> SettingData::FromJsonText(std::string_view text) {
-    std::optional<nlohmann::ordered_json> json = savejson::ParseObject(text);
+    std::optional<nlohmann::ordered_json> json = savejson::ParseObject(text, kMaxTextBytes);
     if (!json) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@ namespace deadrock {
 // connects to its settings save.
 class SettingData {
 public:
+    // The largest stored document that is read.
+    static constexpr size_t kMaxTextBytes = 64 * 1024;
+
     std::function<void()> OnValueChanged;  // not stored
 
     bool HasLikeFanpage() const { return hasLikeFanpage_; }

@@ -368,5 +368,29 @@ TEST(SavegameFormat, ManagerSeats) {
     EXPECT_EQ(mine.GetCorridorManagerSavegame(3), nullptr);
 }
 
+// The autosave writes the text directly; it must be exactly the document tree's text, odd values included.
+TEST(SavegameFormat, DirectTextIsTheTreeText) {
+    SavegameData odd = LateGameSave();
+    odd.mines[0].CorridorManagerDictionary[0].Name =
+        "tab\t \"quote\" back\\slash \x01 caf\xC3\xA9 \xE2\x82\xAC";
+    odd.firstAreaCoin = -0.0;
+    odd.secondAreaCoin = std::numeric_limits<double>::infinity();
+    odd.thirdAreaCoin = 5e-324;
+    odd.superDiamond = 1e16;
+    odd.lastTimePlaying = 123456789012345.0;
+    odd.dicBoostEnd[std::numeric_limits<double>::quiet_NaN()] = 1;
+    odd.lastChest = std::numeric_limits<int64_t>::min();
+    for (const SavegameData& s : {SavegameData{}, LateGameSave(), odd}) {
+        EXPECT_EQ(s.ToJsonText(), s.ToJson().dump());
+    }
+    // Bytes that are not UTF-8 do not stop the save; they become U+FFFD.
+    SavegameData broken;
+    broken.mines.push_back(MineSavegame{});
+    broken.mines[0].GroundManagerDictionary[0].Name = "a\xFF\xC3";
+    const std::string text = broken.ToJsonText();
+    EXPECT_NE(text.find("a\xEF\xBF\xBD\xEF\xBF\xBD\""), std::string::npos);
+    EXPECT_TRUE(SavegameData::FromJsonText(text).has_value());
+}
+
 }  // namespace
 }  // namespace deadrock
