@@ -19,12 +19,12 @@ from artlib import (CASH, EARTH, GEM, GOLD_BTN, GREEN_BTN, GREY_BTN, BLUE_BTN, I
                     RED_BTN, SAKURA, SAKURA_CASH, SAND, SAND_CASH, GRASS, WHITE, WOOD, Svg, circle, path, rect,
                     save, shadow)
 from minerals import blob_path, blob_points
-from shapes import Pen, arrow, bolt, chest, clock, coin, emblem_blossom, emblem_dollar, emblem_sun, flask, gem, \
-    number_text, pickaxe
+from shapes import Pen, arrow, coin, emblem_blossom, emblem_dollar, emblem_sun, flask, gem, number_text
 
 W = 1080            # world width in px
 PITCH = 330         # shaft pitch in px
-SURFACE_ROW = 741   # row of the surface line in asset_background (world y 2.19, picture centred at 0)
+BACKGROUND_H = 2500  # asset_background covers world y -12.5 .. 12.5 (the tallest phones see up to ~12.2)
+SURFACE_ROW = 1031  # row of the surface line in asset_background (world y 2.19, picture centred at 0)
 
 STONE = ("#c8c0b4", "#958a7c", "#5a5248")
 IRON = ("#b8c0cc", "#6e7886", "#3a424e")
@@ -188,12 +188,11 @@ def scenery(p, continent, rnd):
 
 def asset_background(continent):
     t = THEMES[continent]
-    h = 1920
-    s = Svg(W, h)
+    s = Svg(W, BACKGROUND_H)
     rnd = random.Random(sum(map(ord, continent)))
     s.add(rect(0, 0, W, SURFACE_ROW + 20, 0, s.lin(*t["sky"]), stroke=None))
     # Soft sun glow in the sky.
-    s.add(circle(820, 260, 260, s.radial("#ffffff", "#ffffff", 0.55, 0.0), stroke=None))
+    s.add(circle(820, SURFACE_ROW - 480, 260, s.radial("#ffffff", "#ffffff", 0.55, 0.0), stroke=None))
     p = Pen(s, 0, SURFACE_ROW, 1.0)
     scenery(p, continent, rnd)
     # The ground crust: lip at the surface line, soil below, a rocky lower edge (transparent beneath).
@@ -438,14 +437,14 @@ def theme_a(continent):
         p.circle(0, -115, 40, p.svg.radial("#fff3b0", "#ffd84a", 0.45, 0.0), stroke=None)
     else:
         # A fence with a signpost.
-        for x in (-80, -20, 40):
+        for x in (-86, -36, 14):
             p.rect(x - 8, -70, 16, 70, 4, p.fill(WOOD), width=4)
-        p.rect(-92, -58, 150, 12, 3, p.fill(WOOD), width=4)
-        p.rect(-92, -30, 150, 12, 3, p.fill(WOOD), width=4)
-        p.rect(64, -150, 16, 150, 4, p.fill(WOOD), width=4)
-        p.path("M 20 -150 L 100 -150 L 116 -132 L 100 -114 L 20 -114 Z", p.fill(WOOD))
-        p.stroke("M 32 -132 L 90 -132", WOOD[2], 4)
-        for x in (-60, 10, -100):
+        p.rect(-94, -58, 124, 12, 3, p.fill(WOOD), width=4)
+        p.rect(-94, -30, 124, 12, 3, p.fill(WOOD), width=4)
+        p.rect(44, -150, 16, 150, 4, p.fill(WOOD), width=4)
+        p.path("M 0 -156 L 70 -156 L 86 -138 L 70 -120 L 0 -120 Z", p.fill(WOOD))
+        p.stroke("M 12 -138 L 60 -138", WOOD[2], 4)
+        for x in (-60, 10, 80):
             p.path(f"M {x - 8} 0 L {x - 3} -16 L {x} -2 L {x + 5} -14 L {x + 8} 0 Z", p.fill(GRASS), width=3)
     p.flush()
     save(folder(continent) + "themeA", s)
@@ -625,7 +624,10 @@ def sign_board(name, w, h, board, trim, decorate):
 
 def signs():
     def cash_deco(p, bh):
-        pickaxe(p, -112, bh - 2, 0.45, angle=-20)
+        # A plank nailed across the posts.
+        p.rect(-104, bh + 20, 208, 16, 4, p.fill(WOOD), width=4)
+        for x in (-90, 90):
+            p.circle(x, bh + 28, 3.5, p.fill(IRON), width=2)
     sign_board("new_shaft_sign", 300, 200, WOOD, IRON, cash_deco)
 
     def gem_deco(p, bh):
@@ -638,7 +640,8 @@ def signs():
 
     s = Svg(60, 48)
     p = Pen(s, 30, 24, 1.0)
-    p.path("M -24 10 L 0 -14 L 24 10 L 24 20 L 0 -2 L -24 20 Z", p.fill(("#b6ff8a", "#4fd03a", "#22801e")), width=4)
+    p.path("M -25 4 L 0 -19 L 25 4 L 25 18 L 0 -3 L -25 18 Z", p.fill(("#b6ff8a", "#4fd03a", "#22801e")), width=5)
+    p.path("M -19 3 L 0 -13 L 19 3 L 19 7 L 0 -9 L -19 7 Z", WHITE, stroke=None, opacity=0.35)
     p.flush()
     save(MINE + "level_arrow", s)
 
