@@ -389,7 +389,13 @@ def rock_face(continent, index, name):
     for x, y in edge:
         d += f" L {x:.1f} {y:.1f}"
     d += f" L {edge[-1][0]:.1f} {h - 4} L {w + 10} {h - 4} Z"
-    p.path(d, p.fill(t["rock"]))
+    rock = t["rock"]
+    p.path(d, p.svg.lin(rock[0], darker(rock, 0.82)[1]))
+    # Big boulders set in the mass, then a shade where it meets the floor.
+    for k in range(5):
+        x, y = 130 + k * 82 + rnd.uniform(-20, 20), rnd.uniform(50, h - 50)
+        stone(p, x, y, rnd.uniform(26, 38), darker(rock, rnd.uniform(0.86, 1.0)), rnd.randint(0, 999), ink=0.55)
+    p.rect(edge[-1][0] + 6, h - 26, w, 20, 0, INK, stroke=None, opacity=0.18)
     # Lighter chipped facets along the face, cracks and embedded stones.
     for (x0, y0), (x1, y1) in zip(edge, edge[1:]):
         p.path(f"M {x0:.1f} {y0:.1f} L {x1:.1f} {y1:.1f} L {x1 + 26:.1f} {y1 - 4:.1f} L {x0 + 24:.1f} {y0 + 6:.1f} Z",
@@ -730,6 +736,13 @@ def top_bar():
     s = Svg(w, h)
     s.add(shadow(rect(-20, -40, w + 40, h + 26, 40, INK, stroke=None), dy=8))
     s.add(rect(-20, -40, w + 40, h + 26, 40, s.pal(("#8a5a34", "#5e3a20", "#3a2414"))))
+    rnd = random.Random(3)
+    for k in range(7):
+        y = 14 + k * 19 + rnd.uniform(-3, 3)
+        x0 = rnd.uniform(0, 300)
+        s.add(path(f"M {x0:.0f} {y:.0f} Q {x0 + 200:.0f} {y - 6:.0f} {x0 + 420:.0f} {y:.0f} "
+                   f"Q {x0 + 600:.0f} {y + 6:.0f} {x0 + 800:.0f} {y:.0f}", "none", stroke="#3a2414", width=3,
+                   opacity=0.35))
     s.add(rect(-20, h - 46, w + 40, 32, 16, s.pal(WOOD)))
     s.add(rect(10, h - 42, w - 20, 8, 4, WHITE, stroke=None, opacity=0.35))
     for x in range(40, w, 200):
@@ -740,7 +753,7 @@ def top_bar():
 def slot_panel(name, w, h, r, edge):
     s = Svg(w, h)
     s.add(rect(4, 4, w - 8, h - 8, r, s.lin(DARK_SLOT[1], DARK_SLOT[0]), stroke=INK, width=LINE))
-    s.add(rect(8, h - 16, w - 16, 6, 3, edge, stroke=None, opacity=0.5))
+    s.add(rect(r * 0.7, h - 16, w - r * 1.4, 6, 3, edge, stroke=None, opacity=0.5))
     s.add(rect(9, 9, w - 18, h - 18, max(r - 5, 2), "none", stroke=edge, width=2.5, opacity=0.7))
     save(HUD + name, s)
 
