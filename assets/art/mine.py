@@ -77,7 +77,8 @@ def wavy(x0, x1, y, amp, period, rnd=None, step=None):
     step = step or period / 4
     out = []
     x = x0
-    while x <= x1 + 0.1:
+    while x < x1 + step - 0.1:
+        x = min(x, x1)
         wobble = rnd.uniform(-amp * 0.4, amp * 0.4) if rnd else 0
         out.append((x, y + amp * math.sin(x / period * math.tau) + wobble))
         x += step
@@ -194,6 +195,10 @@ def asset_background(continent):
     # Soft sun glow in the sky.
     s.add(circle(820, SURFACE_ROW - 480, 260, s.radial("#ffffff", "#ffffff", 0.55, 0.0), stroke=None))
     p = Pen(s, 0, SURFACE_ROW, 1.0)
+    # Faint far clouds low over the horizon.
+    for x, y, r in ((140, -380, 46), (200, -392, 60), (262, -378, 42), (700, -470, 40), (752, -480, 52),
+                    (806, -468, 36)):
+        p.ellipse(x, y, r * 1.3, r * 0.7, WHITE, stroke=None, opacity=0.55)
     scenery(p, continent, rnd)
     # The ground crust: lip at the surface line, soil below, a rocky lower edge (transparent beneath).
     soil_bottom = [(x, 52 + 8 * math.sin(x / 37.0) + rnd.uniform(-5, 5)) for x in range(0, W + 1, 24)]
