@@ -1493,6 +1493,71 @@ def guide():
     rig.write()
 
 
+# ------------------------------------------------------------------------------------------------
+# The Sakura warehouse: the building of mine.py with swaying paper lanterns, a door curtain that
+# flutters, a glint on the roof finial and blossom petals drifting past.
+# ------------------------------------------------------------------------------------------------
+
+def draw_noren(p):
+    for x in (-46, -16, 14):
+        p.path(f"M {x} 0 L {x + 30} 0 L {x + 30} 44 Q {x + 15} 50 {x} 44 Z", p.fill(("#ff8a7a", "#c8382e", "#7a1e18")),
+               width=4)
+    p.circle(-1, 22, 8, p.fill(BLOSSOM), width=2.5)
+    p.rect(-50, -4, 100, 8, 3, p.fill(("#8a5a32", "#5a3a1e", "#3a2410")), width=3)
+
+
+def draw_lantern_glow(p):
+    p.circle(0, 0, 44, p.svg.radial("#fff3b0", "#ffb040", 0.6, 0.0), stroke=None)
+
+
+def warehouse_sakura():
+    from mine import sakura_lantern, warehouse_body
+    rig = Rig("WarehouseSakura", "WarehouseSakura")
+    rig.bone("root")
+    rig.bone("building", "root")
+    rig.part("building", 420, 360, (210, 360), lambda p: warehouse_body(p, "Sakura"))
+    rig.part("glow", 100, 100, (50, 50), draw_lantern_glow)
+    rig.part("lantern", 56, 84, (28, 6), lambda p: sakura_lantern(p, 0, 0))
+    rig.part("noren", 112, 60, (56, 6), draw_noren)
+    rig.part("glint", 40, 40, (20, 20), lambda p: sparkle(p, 0, 0, 14))
+    rig.part("petal", 24, 24, (12, 12), draw_petal)
+    rig.slot("building", "building", "building")
+    d = 3.0
+    b, slots = {}, {}
+    for k, x in enumerate((-140, 140)):
+        name = f"lantern{k}"
+        rig.bone(name, "building", x=x, y=200)
+        rig.bone(f"glow{k}", name, y=-34)
+        rig.slot(f"glow{k}", f"glow{k}", "glow")
+        rig.slot(name, name, "lantern")
+        a, s0 = (5, 0) if k == 0 else (-4, d / 2)
+        keys = sorted([((s0) % d, a, EIO), ((s0 + d / 2) % d, -a, EIO)], key=lambda q: q[0])
+        if keys[0][0] > 0:
+            keys.insert(0, (0, 0, EIO))
+        keys.append((d, keys[0][1]))
+        b[name] = {"r": keys}
+        slots[f"glow{k}"] = {"color": pulse(d, 0.55, 1.0, beats=2)}
+    rig.bone("noren", "building", x=-108, y=138)
+    rig.slot("noren", "noren", "noren")
+    b["noren"] = {"r": [(0, 0, EIO), (0.75, 3, EIO), (1.5, 0, EIO), (2.25, -2, EIO), (d, 0)],
+                  "s": [(0, 1, 1, EIO), (1.5, 1.03, 0.96, EIO), (d, 1, 1)]}
+    rig.bone("glint", "building", x=0, y=352)
+    rig.slot("glint", "glint", "glint")
+    b["glint"] = {"s": [(0, 0, 0), (1.8, 0, 0, EO), (2.05, 1, 1, EI), (2.3, 0, 0), (d, 0, 0)],
+                  "r": [(0, 0), (d, 90)]}
+    for k, (x, t0, drift) in enumerate(((-120, 0.0, 70), (60, 1.0, -50), (170, 1.9, 40))):
+        name = f"petal{k}"
+        rig.bone(name, "root", x=x, y=330)
+        rig.slot(name, name, "petal")
+        b[name] = {"t": [(0, 0, 0), (t0, 0, 0, EIO), (t0 + 1.0, drift, -300), (d, drift, -300)] if t0 + 1.0 < d
+                   else [(0, 0, 0)],
+                   "r": [(0, 0), (t0, 0), (min(t0 + 1.0, d), 300 if drift > 0 else -300)]}
+        slots[name] = {"color": COL((0, "#FFFFFF00"), (t0, "#FFFFFF00", EIO), (t0 + 0.2, "#FFFFFF"),
+                                    (t0 + 0.8, "#FFFFFF", EI), (t0 + 1.0, "#FFFFFF00"), (d, "#FFFFFF00"))}
+    rig.anim("idle", d, tracks(**b), slots)
+    rig.write()
+
+
 def run():
     miner()
     rock_hit_effect()
@@ -1507,6 +1572,7 @@ def run():
     tier_build_effect()
     for continent in ("Grass", "Sand", "Sakura"):
         continent_decoration(continent)
+    warehouse_sakura()
     mole()
     guide()
 

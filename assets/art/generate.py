@@ -10,8 +10,9 @@ import icons
 import minerals
 import ui_game
 import ui_extra
+import mine
 import characters
 
 if __name__ == "__main__":
-    for module in (ui_common, icons, minerals, ui_game, ui_extra, characters):
+    for module in (ui_common, icons, minerals, ui_game, ui_extra, mine, characters):
         module.run()

@@ -61,6 +61,7 @@ inline const std::vector<CharacterSpec>& Characters() {
             {"Skeletons/ContinentDecorationGrass", {"default"}, {"idle"}, {}},
             {"Skeletons/ContinentDecorationSand", {"default"}, {"idle"}, {}},
             {"Skeletons/ContinentDecorationSakura", {"default"}, {"idle"}, {}},
+            {"Skeletons/WarehouseSakura", {"default"}, {"idle"}, {}},
             {"Skeletons/Mole", {"default"}, {"idle"}, {}},
             {"Skeletons/Guide", {"default"}, {"idle", "talk"}, {}},
         };

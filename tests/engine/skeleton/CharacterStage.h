@@ -101,16 +101,24 @@ public:
     }
 
     // Renders the current pose alone at `pixelsPerUnit`, the origin at (originX, originY) in pixels.
+    // The stage keeps its device: the skeleton remembers its textures by the device's texture cache, and
+    // a new device built where a freed one stood would look like the old one to it.
     engine::PixelImage Render(int width, int height, float pixelsPerUnit, float originX, float originY) {
-        auto device = engine::RenderDevice::CreateOffscreen(width, height);
-        if (!device) {
-            return {};
+        if (!device_ || deviceWidth_ != width || deviceHeight_ != height) {
+            // The new device is made before the old one goes, so the two never share an address.
+            auto device = engine::RenderDevice::CreateOffscreen(width, height);
+            if (!device) {
+                return {};
+            }
+            device_ = std::move(device);
+            deviceWidth_ = width;
+            deviceHeight_ = height;
         }
-        device->Clear(kBackdrop);
+        device_->Clear(kBackdrop);
         engine::DrawList list;
-        animation_->Draw(list, ToScreen(pixelsPerUnit, originX, originY), device->Textures());
-        list.Flush(*device);
-        return device->ReadPixels();
+        animation_->Draw(list, ToScreen(pixelsPerUnit, originX, originY), device_->Textures());
+        list.Flush(*device_);
+        return device_->ReadPixels();
     }
 
     static engine::Affine2D ToScreen(float pixelsPerUnit, float originX, float originY) {
@@ -119,6 +127,9 @@ public:
     }
 
 private:
+    std::unique_ptr<engine::RenderDevice> device_;
+    int deviceWidth_ = 0;
+    int deviceHeight_ = 0;
     engine::World world_;
     std::shared_ptr<const engine::SkeletonData> data_;
     engine::SkeletonAnimation* animation_ = nullptr;
