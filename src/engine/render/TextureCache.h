@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,9 +19,13 @@ namespace engine {
 class TextureCache {
 public:
     TextureCache(SDL_Renderer* renderer, std::weak_ptr<const void> rendererAlive)
-        : renderer_(renderer), rendererAlive_(std::move(rendererAlive)) {}
+        : renderer_(renderer), rendererAlive_(std::move(rendererAlive)), id_(NextId()) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
+
+    // Unique for the run: a cache made where a freed one stood has another id, so whoever keeps textures
+    // of a cache tells them apart by id, never by address.
+    uint64_t Id() const { return id_; }
 
     // Never null; check IsValid() for a missing image.
     std::shared_ptr<Texture> Get(std::string_view path);
@@ -32,9 +38,15 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    static uint64_t NextId() {
+        static std::atomic<uint64_t> next{1};
+        return next++;
+    }
+
     SDL_Renderer* renderer_;
     std::weak_ptr<const void> rendererAlive_;
     std::unordered_map<std::string, std::shared_ptr<Texture>, Hash, std::equal_to<>> textures_;
+    uint64_t id_;
 };
 
 }  // namespace engine

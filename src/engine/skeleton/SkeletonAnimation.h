@@ -108,7 +108,7 @@ private:
     SortKey sortKey_;
     SkeletonMesh mesh_;
     std::vector<Image> images_;  // by attachment
-    const TextureCache* imagesFrom_ = nullptr;
+    uint64_t imagesFrom_ = 0;    // id of the texture cache the images came from
 };
 
 }  // namespace engine

@@ -124,6 +124,16 @@ TEST(SkeletonAnimationComponent, DataReplacedFromItsOwnCallbackTakesEffectAfterT
 class SkeletonDrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        MakeDevice();
+        data = engine::SkeletonJson::LoadFile(skeletontest::FixturePath("skeleton_draw.json"));
+        ASSERT_NE(data, nullptr);
+        GameObject& object = world.CreateObject("Part");
+        object.GetTransform().SetLocalPosition({0.5f, 0.5f, 0.0f});
+        animation = &object.AddComponent<SkeletonAnimation>(data);
+    }
+
+    // The off-screen target and the sprite sheet holding the part.
+    void MakeDevice() {
         device = engine::RenderDevice::CreateOffscreen(100, 100);
         ASSERT_NE(device, nullptr);
         device->Clear(Color::Black());
@@ -134,11 +144,6 @@ protected:
         ASSERT_TRUE(atlas.has_value());
         sheets = std::make_unique<engine::SpriteSheets>(device->Textures());
         sheets->Register("skeleton_test_parts", std::move(*atlas));
-        data = engine::SkeletonJson::LoadFile(skeletontest::FixturePath("skeleton_draw.json"));
-        ASSERT_NE(data, nullptr);
-        GameObject& object = world.CreateObject("Part");
-        object.GetTransform().SetLocalPosition({0.5f, 0.5f, 0.0f});
-        animation = &object.AddComponent<SkeletonAnimation>(data);
     }
 
     engine::PixelImage Render(SkeletonDrawSpace space = SkeletonDrawSpace::World) {
@@ -170,6 +175,20 @@ TEST_F(SkeletonDrawTest, DrawsThePartWhereTheObjectStandsAndMirrorsItWhenFlipped
     image = Render();
     EXPECT_TRUE(Near(image.At(35, 50), kGreen));
     EXPECT_TRUE(Near(image.At(65, 50), kRed));
+}
+
+// A renderer made after the first one is gone (its texture cache may stand where the old one stood) gets
+// the skeleton's parts from its own textures.
+TEST_F(SkeletonDrawTest, ARendererMadeAfterTheOldOneIsGoneDrawsWithItsOwnTextures) {
+    world.Tick(kFrame);
+    EXPECT_TRUE(Near(Render().At(35, 50), kRed));
+    sheets.reset();
+    device.reset();
+    MakeDevice();
+    world.Tick(kFrame);
+    const engine::PixelImage image = Render();
+    EXPECT_TRUE(Near(image.At(35, 50), kRed));
+    EXPECT_TRUE(Near(image.At(65, 50), kGreen));
 }
 
 TEST_F(SkeletonDrawTest, AnimatedBoneTurnsThePartAndFadedOrCanvasSkeletonsStayOffTheWorld) {
