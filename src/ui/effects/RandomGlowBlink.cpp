@@ -8,10 +8,10 @@
 namespace deadrock {
 
 void RandomGlowBlink::Start() {
-    if (glow == nullptr) {
+    if (!glow) {
         glow = GetComponent<engine::SpriteRenderer>();
     }
-    if (glow == nullptr) {
+    if (!glow) {
         return;
     }
     glow->SetColor(engine::Color::White().WithAlpha(0.0f));
@@ -21,10 +21,13 @@ void RandomGlowBlink::Start() {
 engine::Routine RandomGlowBlink::Blink() {
     for (;;) {
         co_await engine::WaitSeconds(engine::Random::Current().Range(4, 7));
+        engine::SpriteRenderer* target = glow.Get();
+        if (target == nullptr) {
+            co_return;  // the glow went away with its own object
+        }
         auto& tweens = engine::Tweener::Of(*this);
-        tweens.KillTweensOf(*glow);
-        engine::SpriteRenderer* target = glow;
-        tweens.ColorTo(*glow, engine::Color::White(), kFadeSeconds).OnComplete([target] {
+        tweens.KillTweensOf(*target);
+        tweens.ColorTo(*target, engine::Color::White(), kFadeSeconds).OnComplete([target] {
             // The tween runs only while the glow lives, so neither does this.
             engine::Tweener::Of(target->GetWorld())
                 .ColorTo(*target, engine::Color::White().WithAlpha(0.0f), kFadeSeconds);

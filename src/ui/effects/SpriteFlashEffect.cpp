@@ -34,7 +34,7 @@ void SpriteFlashEffect::Attach(engine::SpriteRenderer& target) {
     const float width = target.Bounds().w;
     sweepStart_ = 4.0f / 3.0f * width;
     sweepEnd_ = -width;
-    if (shine == nullptr) {
+    if (!shine) {
         return;
     }
     engine::Tweener::Of(*this).KillTweensOf(shine->GetTransform());
@@ -42,7 +42,11 @@ void SpriteFlashEffect::Attach(engine::SpriteRenderer& target) {
 }
 
 void SpriteFlashEffect::Sweep(float delay) {
-    engine::Transform& band = shine->GetTransform();
+    engine::SpriteRenderer* renderer = shine.Get();
+    if (renderer == nullptr) {
+        return;
+    }
+    engine::Transform& band = renderer->GetTransform();
     band.SetLocalPosition({sweepStart_, 0.0f, 0.0f});
     engine::Tweener::Of(*this).LocalMoveX(band, sweepEnd_, kSweepSeconds).SetDelay(delay).OnComplete([this] {
         Sweep(kPauseSeconds);
@@ -50,8 +54,8 @@ void SpriteFlashEffect::Sweep(float delay) {
 }
 
 void SpriteFlashEffect::OnDestroy() {
-    if (shine != nullptr) {
-        engine::Tweener::Of(*this).KillTweensOf(shine->GetTransform());
+    if (engine::SpriteRenderer* renderer = shine.Get()) {
+        engine::Tweener::Of(*this).KillTweensOf(renderer->GetTransform());
     }
 }
 
