@@ -88,10 +88,10 @@ void SkeletonAnimation::Pose() {
 
 const SkeletonAnimation::Image& SkeletonAnimation::Resolve(int attachment, TextureCache& textures,
                                                            SpriteSheets* sheets) {
-    if (imagesFrom_ != &textures) {
+    if (imagesFrom_ != textures.Id()) {
         // Another renderer: textures of the old one cannot be drawn with it.
         images_.assign(images_.size(), Image{});
-        imagesFrom_ = &textures;
+        imagesFrom_ = textures.Id();
     }
     Image& image = images_[attachment];
     if (image.resolved) {
