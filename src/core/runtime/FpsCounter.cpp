@@ -66,10 +66,10 @@ void FpsCounter::OnDisable() {
 }
 
 engine::Font* FpsCounter::FontFor(engine::RenderDevice& device) {
-    if (fontDevice_ != &device) {
+    if (fontDevice_ != device.Textures().Id()) {
         font_.reset();
         fontMissing_ = false;
-        fontDevice_ = &device;
+        fontDevice_ = device.Textures().Id();
     }
     if (!font_ && !fontMissing_) {
         font_ = engine::Font::Load(device);

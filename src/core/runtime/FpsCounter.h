@@ -51,7 +51,7 @@ private:
 
     float smoothed_ = 0.0f;
     std::shared_ptr<engine::Font> font_;
-    const engine::RenderDevice* fontDevice_ = nullptr;
+    uint64_t fontDevice_ = 0;  // the texture cache id of the device the font was made for
     bool fontMissing_ = false;
     uint64_t overlayId_ = 0;
 };

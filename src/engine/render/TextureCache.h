@@ -23,30 +23,29 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Unique for the run: a cache made where a freed one stood has another id, so whoever keeps textures
-    // of a cache tells them apart by id, never by address.
-    uint64_t Id() const { return id_; }
-
     // Never null; check IsValid() for a missing image.
     std::shared_ptr<Texture> Get(std::string_view path);
     bool Contains(std::string_view path) const;
     // Drops every texture (they stay alive while a sprite still holds them).
     void Clear() { textures_.clear(); }
+    // Unique per cache for the run (never reused, unlike an address): whoever keeps textures resolved
+    // from a cache compares it to know the textures still belong to the renderer at hand.
+    uint64_t Id() const { return id_; }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     static uint64_t NextId() {
         static std::atomic<uint64_t> next{1};
         return next++;
     }
 
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     SDL_Renderer* renderer_;
     std::weak_ptr<const void> rendererAlive_;
-    std::unordered_map<std::string, std::shared_ptr<Texture>, Hash, std::equal_to<>> textures_;
     uint64_t id_;
+    std::unordered_map<std::string, std::shared_ptr<Texture>, Hash, std::equal_to<>> textures_;
 };
 
 }  // namespace engine

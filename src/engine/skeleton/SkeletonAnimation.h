@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -108,7 +109,7 @@ private:
     SortKey sortKey_;
     SkeletonMesh mesh_;
     std::vector<Image> images_;  // by attachment
-    uint64_t imagesFrom_ = 0;    // id of the texture cache the images came from
+    uint64_t imagesFrom_ = 0;    // TextureCache::Id of the cache images_ came from
 };
 
 }  // namespace engine

@@ -35,33 +35,38 @@ void ButtonFlashEffect::Attach(engine::Image& target) {
     if (auto* ownRect = GetComponent<engine::RectTransform>()) {
         ownRect->SetSize(size);
     }
-    if (maskImage != nullptr) {
-        if (auto* maskRect = maskImage->GetComponent<engine::RectTransform>()) {
+    if (engine::Image* mask = maskImage.Get()) {
+        if (auto* maskRect = mask->GetComponent<engine::RectTransform>()) {
             maskRect->SetSize(size);
         }
         // By path when it has one: that also works before the sprite is first loaded.
         if (!target.SpritePath().empty()) {
-            maskImage->SetSprite(target.SpritePath());
+            mask->SetSprite(target.SpritePath());
         } else if (const engine::Sprite* sprite = target.GetSprite()) {
-            maskImage->SetSprite(*sprite);
+            mask->SetSprite(*sprite);
         } else {
-            maskImage->ClearSprite();
+            mask->ClearSprite();
         }
     }
-    if (shineImage == nullptr) {
+    engine::Image* band = shineImage.Get();
+    if (band == nullptr) {
         return;
     }
-    if (auto* shineRect = shineImage->GetComponent<engine::RectTransform>()) {
+    if (auto* shineRect = band->GetComponent<engine::RectTransform>()) {
         shineRect->SetSize({kShineWidth, 3.0f * size.y});
     }
     sweepStart_ = 4.0f / 3.0f * size.x;
     sweepEnd_ = -2.0f * size.x;
-    GetWorld().System<engine::Tweener>().KillTweensOf(shineImage->GetTransform());
+    GetWorld().System<engine::Tweener>().KillTweensOf(band->GetTransform());
     Sweep(0.0f);
 }
 
 void ButtonFlashEffect::Sweep(float delay) {
-    engine::Transform& shine = shineImage->GetTransform();
+    engine::Image* band = shineImage.Get();
+    if (band == nullptr) {
+        return;
+    }
+    engine::Transform& shine = band->GetTransform();
     shine.SetLocalPosition({sweepStart_, 0.0f, 0.0f});
     // The shine lives below this object, so the tween (and its callback) ends with the effect.
     GetWorld()
@@ -73,8 +78,8 @@ void ButtonFlashEffect::Sweep(float delay) {
 
 void ButtonFlashEffect::OnDestroy() {
     // The sweep's callback calls back into this component: it must not outlive it.
-    if (shineImage != nullptr) {
-        GetWorld().System<engine::Tweener>().KillTweensOf(shineImage->GetTransform());
+    if (engine::Image* band = shineImage.Get()) {
+        GetWorld().System<engine::Tweener>().KillTweensOf(band->GetTransform());
     }
 }
 

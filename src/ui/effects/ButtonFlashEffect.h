@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -14,8 +15,8 @@ namespace deadrock {
 // `shineImage` is the band. Made under an image, it shines on that image by itself.
 class ButtonFlashEffect : public engine::Component {
 public:
-    engine::Image* maskImage = nullptr;
-    engine::Image* shineImage = nullptr;
+    engine::Handle<engine::Image> maskImage;
+    engine::Handle<engine::Image> shineImage;
 
     static constexpr float kShineWidth = 90.0f;
     static constexpr float kSweepSeconds = 1.0f;

@@ -11,7 +11,7 @@ namespace deadrock {
 
 void DriftingImage::Start() {
     image = GetGameObject().GetComponentInChildren<engine::Image>(true);
-    if (image == nullptr) {
+    if (!image) {
         return;
     }
     StartRoutine(Drift());
@@ -19,11 +19,15 @@ void DriftingImage::Start() {
 
 engine::Routine DriftingImage::Drift() {
     for (;;) {
+        engine::Image* picture = image.Get();
+        if (picture == nullptr) {
+            co_return;  // the image went away on its own
+        }
         engine::Random& random = engine::Random::Current();
         travelSeconds_ = random.Range(15, 30);
         const float scale = random.Range(0.6f, 1.0f);
         float width = 0.0f;
-        if (auto* rect = image->GetComponent<engine::RectTransform>()) {
+        if (auto* rect = picture->GetComponent<engine::RectTransform>()) {
             width = rect->Size().x;
         }
         const int halfHeight = travelHeight / 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class Image;
@@ -14,7 +15,7 @@ class DriftingImage : public engine::Component {
 public:
     int travelWidth = 1400;
     int travelHeight = 1920;
-    engine::Image* image = nullptr;
+    engine::Handle<engine::Image> image;
 
     // The travel time of the crossing under way, in seconds.
     int TravelSeconds() const { return travelSeconds_; }

@@ -9,10 +9,10 @@
 namespace deadrock {
 
 void RandomGlowBlink::Start() {
-    if (glow == nullptr) {
+    if (!glow) {
         glow = GetComponent<engine::SpriteRenderer>();
     }
-    if (glow == nullptr) {
+    if (!glow) {
         return;
     }
     glow->SetColor(engine::Color::White().WithAlpha(0.0f));
@@ -22,10 +22,13 @@ void RandomGlowBlink::Start() {
 engine::Routine RandomGlowBlink::Blink() {
     for (;;) {
         co_await engine::WaitSeconds(engine::Random::Current().Range(4, 7));
+        engine::SpriteRenderer* target = glow.Get();
+        if (target == nullptr) {
+            co_return;  // the glow went away with its own object
+        }
         auto& tweens = GetWorld().System<engine::Tweener>();
-        tweens.KillTweensOf(*glow);
-        engine::SpriteRenderer* target = glow;
-        tweens.ColorTo(*glow, engine::Color::White(), kFadeSeconds).OnComplete([target] {
+        tweens.KillTweensOf(*target);
+        tweens.ColorTo(*target, engine::Color::White(), kFadeSeconds).OnComplete([target] {
             // The tween runs only while the glow lives, so neither does this.
             target->GetWorld().System<engine::Tweener>().ColorTo(
                 *target, engine::Color::White().WithAlpha(0.0f), kFadeSeconds);

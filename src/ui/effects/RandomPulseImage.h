@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
 #include "ui/effects/WorldMapBehaviour.h"
 
@@ -12,7 +13,7 @@ namespace deadrock {
 // A glow of the world map that grows from nothing and fades out, at random intervals.
 class RandomPulseImage : public WorldMapBehaviour {
 public:
-    engine::Image* image = nullptr;
+    engine::Handle<engine::Image> image;
     float duration = 1.5f;
 
 protected:

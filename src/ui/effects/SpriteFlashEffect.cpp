@@ -35,7 +35,7 @@ void SpriteFlashEffect::Attach(engine::SpriteRenderer& target) {
     const float width = target.Bounds().w;
     sweepStart_ = 4.0f / 3.0f * width;
     sweepEnd_ = -width;
-    if (shine == nullptr) {
+    if (!shine) {
         return;
     }
     GetWorld().System<engine::Tweener>().KillTweensOf(shine->GetTransform());
@@ -43,7 +43,11 @@ void SpriteFlashEffect::Attach(engine::SpriteRenderer& target) {
 }
 
 void SpriteFlashEffect::Sweep(float delay) {
-    engine::Transform& band = shine->GetTransform();
+    engine::SpriteRenderer* renderer = shine.Get();
+    if (renderer == nullptr) {
+        return;
+    }
+    engine::Transform& band = renderer->GetTransform();
     band.SetLocalPosition({sweepStart_, 0.0f, 0.0f});
     GetWorld()
         .System<engine::Tweener>()
@@ -53,8 +57,8 @@ void SpriteFlashEffect::Sweep(float delay) {
 }
 
 void SpriteFlashEffect::OnDestroy() {
-    if (shine != nullptr) {
-        GetWorld().System<engine::Tweener>().KillTweensOf(shine->GetTransform());
+    if (engine::SpriteRenderer* renderer = shine.Get()) {
+        GetWorld().System<engine::Tweener>().KillTweensOf(renderer->GetTransform());
     }
 }
 

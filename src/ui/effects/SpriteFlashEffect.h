@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -12,7 +13,7 @@ namespace deadrock {
 // sorting group) unless it has a mask already, so the shine shows only inside the sprite.
 class SpriteFlashEffect : public engine::Component {
 public:
-    engine::SpriteRenderer* shine = nullptr;
+    engine::Handle<engine::SpriteRenderer> shine;
 
     static constexpr float kSweepSeconds = 1.0f;
     static constexpr float kPauseSeconds = 2.0f;

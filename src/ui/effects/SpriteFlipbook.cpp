@@ -45,10 +45,10 @@ std::vector<engine::Sprite> AtlasFrames(std::string_view path, engine::TextureCa
 }  // namespace
 
 engine::SpriteRenderer* SpriteFlipbook::Renderer() {
-    if (spriteRenderer == nullptr) {
+    if (!spriteRenderer) {
         spriteRenderer = GetComponent<engine::SpriteRenderer>();
     }
-    return spriteRenderer;
+    return spriteRenderer.Get();
 }
 
 void SpriteFlipbook::LoadFrames(std::string_view path) {

@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -17,7 +18,7 @@ namespace deadrock {
 class SpriteFlipbook : public engine::Component {
 public:
     bool animate = false;
-    engine::SpriteRenderer* spriteRenderer = nullptr;
+    engine::Handle<engine::SpriteRenderer> spriteRenderer;
     std::vector<engine::Sprite> frames;
     int frameIndex = 0;
 

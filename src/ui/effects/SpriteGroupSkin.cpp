@@ -9,8 +9,9 @@ void SpriteGroupSkin::SetSprite(const engine::Sprite& sprite) {
 }
 
 void SpriteGroupSkin::SetSprite(const engine::Sprite& sprite, const engine::Color& colour) {
-    for (engine::SpriteRenderer* renderer : renderers) {
+    for (const engine::Handle<engine::SpriteRenderer>& tile : renderers) {
         // A tile destroyed with its own object leaves an empty slot in a hand-filled list.
+        engine::SpriteRenderer* renderer = tile.Get();
         if (renderer == nullptr) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -15,7 +16,7 @@ namespace deadrock {
 // A group of scene sprites skinned together (the tiles of one background tier).
 class SpriteGroupSkin : public engine::Component {
 public:
-    std::vector<engine::SpriteRenderer*> renderers;
+    std::vector<engine::Handle<engine::SpriteRenderer>> renderers;
 
     // Every renderer, in order, gets the sprite and the colour (white when none is given).
     void SetSprite(const engine::Sprite& sprite);

@@ -189,9 +189,9 @@ void DialogSetting::BindHandlers() {
     bind(statisticsRow, &DialogSetting::OpenStatistics);
     bind(idleRow, &DialogSetting::IdleAction);
     if (SettingsOptionRow* row = cloudRow.Get(); row != nullptr && row->mainButton) {
-        row->mainButton->clickAction = [connect = engine::WeakCallback(*this, &DialogSetting::ConnectCloud),
-                                        show =
-                                            engine::WeakCallback(*this, &DialogSetting::ShowAchievements)] {
+        auto connect = engine::WeakCallback(*this, &DialogSetting::ConnectCloud);
+        auto show = engine::WeakCallback(*this, &DialogSetting::ShowAchievements);
+        row->mainButton->clickAction = [connect, show] {
             connect();
             show();
         };

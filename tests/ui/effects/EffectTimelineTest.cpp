@@ -212,6 +212,29 @@ TEST_F(EffectTimelineTest, GroupSkinGivesEveryTileTheSpriteAndColour) {
     }
 }
 
+// Effects refer to the renderers they animate by handle: one destroyed on its own is skipped, never
+// touched (under AddressSanitizer a stale pointer here fails the run).
+TEST_F(EffectTimelineTest, EffectsSkipATargetDestroyedOnItsOwn) {
+    SpriteGroupSkin& skin = world->CreateObject("Tier").AddComponent<SpriteGroupSkin>();
+    engine::GameObject& gone = world->CreateObject("Gone");
+    skin.renderers.push_back(&gone.AddComponent<engine::SpriteRenderer>());
+    auto& kept = world->CreateObject("Kept").AddComponent<engine::SpriteRenderer>();
+    skin.renderers.push_back(&kept);
+
+    random.fraction = 0.0f;  // a 4 s wait before each blink
+    engine::GameObject& lamp = world->CreateObject("Lamp");
+    engine::GameObject& light = world->CreateObject("Light");
+    lamp.AddComponent<RandomGlowBlink>().glow = &light.AddComponent<engine::SpriteRenderer>();
+    Frames(1);
+
+    gone.Destroy();
+    light.Destroy();
+    Frames(1);
+    skin.SetSprite(Blank("rock", 100));
+    EXPECT_EQ(kept.GetSprite().Name(), "rock");
+    Seconds(10.0);  // blink times come and go without the glow
+}
+
 TEST_F(EffectTimelineTest, ScrollingStripMovesAPixelPerSixtiethAndWrapsPastTheView) {
     for (const double step : kSteps) {
         SCOPED_TRACE(testing::Message() << "frame " << step << " s");
