@@ -5,10 +5,12 @@
 #   ./build.sh test          sanitizer build, run every test
 #   ./build.sh bench         release build, run the benchmarks
 #   ./build.sh tables        regenerate data/*.csv from the balance curves
+#   ./build.sh fuzz [SECONDS] clang libFuzzer build, runs each fuzz target for SECONDS (default 60)
+# JOBS=N limits the parallel build jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
-JOBS=$(nproc 2>/dev/null || echo 4)
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 # Every Debian package the project uses, in one place.
 PACKAGES=(
@@ -121,8 +123,46 @@ case "$cmd" in
         cmake --build build/release --target balance_tables -j "$JOBS"
         build/release/tools/balance_tables "$ROOT/data"
         ;;
+    fuzz)
+        PACKAGES+=(clang)  # libFuzzer comes with clang; only this command needs it
+        deps
+        seconds=${1:-60}
+        configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+            -DCMAKE_CXX_COMPILER=clang++ -DDEADROCK_FUZZ=ON -DDEADROCK_TESTS=OFF -DDEADROCK_BENCH=OFF
+        targets=(fuzz_savegame_load fuzz_preferences fuzz_csv fuzz_skeleton fuzz_headless_script)
+        cmake --build build/fuzz --target "${targets[@]}" -j "$JOBS"
+        # Seeds: the project's own documents of each kind; every finding lands in build/fuzz/findings.
+        declare -A seeds=(
+            [fuzz_savegame_load]="tests/data/save_irregular.json"
+            [fuzz_preferences]=""
+            [fuzz_csv]="tests/data/tables_ItemsEntity.csv tests/data/tables_SkillEntity.csv"
+            [fuzz_skeleton]="tests/data/skeleton_chain.json tests/data/skeleton_draw.json"
+            [fuzz_headless_script]=""
+        )
+        mkdir -p build/fuzz/findings
+        status=0
+        for t in "${targets[@]}"; do
+            corpus=build/fuzz/corpus/$t
+            mkdir -p "$corpus"
+            # shellcheck disable=SC2086
+            [ -n "${seeds[$t]}" ] && cp ${seeds[$t]} "$corpus/"
+            case "$t" in
+                fuzz_preferences)
+                    printf '{\n\t"FirstPlay": "0",\n\t"RateRoutine": 2,\n\t"SaveGameData": "{\\"mines\\":[{}]}"\n}' \
+                        >"$corpus/seed.json" ;;
+                fuzz_headless_script)
+                    printf '0 down 1 1\n# c\n1 up 1 1\n2 tap 10 20\n3 key back\n4 screenshot a b.png\n5 pause\n6 quit\n' \
+                        >"$corpus/seed.txt" ;;
+            esac
+            echo "== $t (${seconds} s)"
+            UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ASAN_OPTIONS="detect_leaks=1" \
+                "build/fuzz/fuzz/$t" "$corpus" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 \
+                -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$t-" || status=1
+        done
+        exit "$status"
+        ;;
     *)
-        echo "usage: $0 {deps|run [ARGS]|test|bench|tables}" >&2
+        echo "usage: $0 {deps|run [ARGS]|test|bench|tables|fuzz [SECONDS]}" >&2
         exit 2
         ;;
 esac

@@ -162,10 +162,11 @@ private:
     // Reads a stored savegame; a text that does not read, or reads damaged, is kept under backupKey.
     SavegameReading ReadStored(const std::string& text, const char* backupKey, const char* what);
     void SetAside(const std::string& text, const char* backupKey);
-    // The sound local copy: the preferences' own savegame, else (when that one does not read, is damaged,
-    // or has no mines while another copy has) the one in the preferences' previous copy. A damaged local
-    // copy is set aside and given in `damaged`, for when nothing better is found.
-    std::optional<SavegameData> ReadLocal(bool otherHasMines, std::optional<SavegameData>& damaged);
+    // The sound local copy (`local` is localText as read): the preferences' own savegame, else (when that one
+    // does not read, is damaged, or has no mines while another copy has) the one in the preferences' previous
+    // copy. A damaged local copy is set aside and given in `damaged`, for when nothing better is found.
+    std::optional<SavegameData> ReadLocal(const std::string& localText, SavegameReading local,
+                                          bool otherHasMines, std::optional<SavegameData>& damaged);
     static std::optional<SavegameData> BestDamaged(std::optional<SavegameData> local,
                                                    std::optional<SavegameData> remote);
     void WriteCloud(const std::string& text);

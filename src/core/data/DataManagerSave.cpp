@@ -111,12 +111,11 @@ void DataManager::WaitForSaves() {
     }
 }
 
-std::optional<SavegameData> DataManager::ReadLocal(bool otherHasMines, std::optional<SavegameData>& damaged) {
-    const std::string localText = preferences_->GetString(Key::SaveGameData);
+std::optional<SavegameData> DataManager::ReadLocal(const std::string& localText, SavegameReading local,
+                                                   bool otherHasMines, std::optional<SavegameData>& damaged) {
     if (localText.empty()) {
         return std::nullopt;
     }
-    SavegameReading local = SavegameData::Read(localText);
     if (local.Clean() && !local.noMines) {
         return std::move(local.data);
     }
@@ -160,14 +159,15 @@ void DataManager::LoadGame() {
             preferences_->SetString(Key::SaveGameData, "");
         }
         const std::string localText = preferences_->GetString(Key::SaveGameData);
-        SavegameReading localPeek = SavegameData::Read(localText);
+        SavegameReading local = SavegameData::Read(localText);
 
         SavegameReading remote = SavegameData::Read(cloudText);
         // A copy without mines is damaged when the other copy has them.
-        const bool localHasMines = localPeek.data && !localPeek.noMines;
+        const bool localHasMines = local.data && !local.noMines;
         const bool remoteHasMines = remote.data && !remote.noMines;
         std::optional<SavegameData> localDamaged;
-        std::optional<SavegameData> localSound = ReadLocal(remoteHasMines, localDamaged);
+        std::optional<SavegameData> localSound =
+            ReadLocal(localText, std::move(local), remoteHasMines, localDamaged);
         const bool remoteSound = remote.Clean() && !(remote.noMines && localHasMines);
         if (!cloudText.empty() && !remoteSound) {
             if (!remote.data) {
@@ -199,9 +199,10 @@ void DataManager::LoadGame() {
             chosen = BestDamaged(std::move(localDamaged), std::move(remote.data));
         }
     } else if (preferences_->HasKey(Key::SaveGameData)) {
-        LogDocument("local savegame", preferences_->GetString(Key::SaveGameData));
+        const std::string localText = preferences_->GetString(Key::SaveGameData);
+        LogDocument("local savegame", localText);
         std::optional<SavegameData> localDamaged;
-        chosen = ReadLocal(/*otherHasMines=*/false, localDamaged);
+        chosen = ReadLocal(localText, SavegameData::Read(localText), /*otherHasMines=*/false, localDamaged);
         if (!chosen) {
             chosen = std::move(localDamaged);
         }

@@ -378,7 +378,7 @@ private:
             }
             for (const auto& [typeName, value] : entry.items()) {
                 auto type = std::find_if(std::begin(kTypes), std::end(kTypes),
-                                         [&](const auto& t) { return typeName == t.first; });
+                                         [&name = typeName](const auto& t) { return name == t.first; });
                 if (type == std::end(kTypes)) {
                     return Fail(at, "unknown timeline \"" + typeName + "\" (rotate, translate or scale)");
                 }

@@ -332,7 +332,7 @@ std::optional<Json> ParseObject(std::string_view text, size_t maxBytes) {
     std::optional<Json> json = engine::JsonReader::Parse<Json>(text, maxBytes, &error);
     if (!json) {
         if (!text.empty()) {
-            engine::LogWarning("document refused: {}", error);
+            engine::LogWarning("stored document refused: {}", error);
         }
         return std::nullopt;
     }

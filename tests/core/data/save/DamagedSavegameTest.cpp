@@ -225,6 +225,8 @@ TEST_F(CutLocalSavegame, PlaysOnThePreviousCopyAndNeverRotatesItAway) {
 
         hub->savegame.superDiamond += 1;
         hub->SaveGame();
+        // Background writes keep only the newest pending snapshot: let the first save land on its own.
+        hub->WaitForSaves();
         hub->SaveGame();
         hub->WaitForSaves();
         std::optional<std::string> backup = preferences.GetBackupString(Key::SaveGameData);

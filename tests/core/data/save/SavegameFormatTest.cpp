@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/save/SaveJson.h"
 #include "core/data/save/SavegameData.h"
+#include "core/data/save/SavegameReading.h"
 #include "core/data/save/SavegameTestSupport.h"
 #include "engine/io/FileIo.h"
 #include "engine/time/Clock.h"
@@ -366,6 +368,32 @@ TEST(SavegameFormat, ManagerSeats) {
     mine.ClearCorridorManager(3);
     mine.ClearCorridorManager(3);
     EXPECT_EQ(mine.GetCorridorManagerSavegame(3), nullptr);
+}
+
+// Lists and dictionaries longer than the game can have are cut while reading, before records are built.
+TEST(SavegameFormat, OverlongListsAreCutToTheirBoundsWhileReading) {
+    testing::LogCapture log;
+    std::string shafts;
+    for (int i = 0; i < 100; ++i) {
+        shafts += (i == 0 ? "" : ",") + std::to_string(i + 1);
+    }
+    std::string text = R"({"mines":[)";
+    for (int i = 0; i < 50'000; ++i) {
+        text += i == 0 ? R"({"CorridorLevel":[)" + shafts + "]}" : ",{}";
+    }
+    text += R"(],"dicInvent":{)";
+    for (int i = 0; i < 5000; ++i) {
+        text += (i == 0 ? "\"" : ",\"") + std::to_string(i) + "\":1";
+    }
+    text += "}}";
+    SavegameReading read = SavegameData::Read(text);
+    ASSERT_TRUE(read.data.has_value());
+    EXPECT_TRUE(read.Clean()) << "a cut list is no damage";
+    EXPECT_EQ(read.data->mines.size(), static_cast<size_t>(SavegameData::kMaxMines));
+    EXPECT_EQ(read.data->mines[0].CorridorLevel.size(), MineSavegame::kMaxShafts);
+    EXPECT_EQ(read.data->mines[0].CorridorLevel.back(), 30);
+    EXPECT_EQ(read.data->dicInvent.size(), savejson::kMaxMapEntries);
+    EXPECT_TRUE(log.Contains("more than"));
 }
 
 // The autosave writes the text directly; it must be exactly the document tree's text, odd values included.
