@@ -367,6 +367,10 @@ void GameController::LoadMine(int32_t mineIndex) {
 
 void GameController::OnApplicationPause(bool paused) {
     if (!IsActiveScene(kMineScene)) {
+        // Nothing is saved here, but an earlier save still being written is finished first.
+        if (paused && DataManager::HasInstance()) {
+            DataManager::Instance().WaitForSaves();
+        }
         return;
     }
     if (paused) {

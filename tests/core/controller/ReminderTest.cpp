@@ -127,6 +127,10 @@ TEST_F(ReminderTest, PauseQuitAndSceneChangesWaitForThePendingWrite) {
     EXPECT_EQ(preferences.savegameWritesAtLastWait, preferences.savegameWrites);
     world->Scenes().LoadScene("LoadMine");
     EXPECT_EQ(preferences.waits, 3) << "leaving the mine scene waits too";
+    const int writes = preferences.savegameWrites;
+    controller->OnApplicationPause(true);
+    EXPECT_EQ(preferences.waits, 4) << "a pause outside the mine saves nothing but still waits";
+    EXPECT_EQ(preferences.savegameWrites, writes);
 }
 
 TEST_F(ReminderTest, ResumingInTheMineOffersTheIdleCashWhenDue) {

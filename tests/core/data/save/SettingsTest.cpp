@@ -55,10 +55,12 @@ TEST(Settings, EverySetSavesAndRunsTheListenersInOrder) {
 TEST(Settings, StoredSwitchesAreRead) {
     struct Case {
         const char* name;
-        const char* stored;
+        std::string stored;
         bool sound, music, notification, fanpage;
         bool keptAside;
     };
+    const std::string deep =
+        "{\"Sound\":false,\"x\":" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
     const Case cases[] = {
         {"all stored", R"({"HasLikeFanpage":true,"Sound":false,"Music":false,"Notification":false})", false,
          false, false, true, false},
@@ -66,6 +68,7 @@ TEST(Settings, StoredSwitchesAreRead) {
         {"wrong types keep defaults", R"({"Sound":"off","Music":0,"Extra":1})", true, true, true, false,
          false},
         {"unreadable text gives defaults", R"({"Sound":fal)", true, true, true, false, true},
+        {"nesting too deep gives defaults", deep, true, true, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
