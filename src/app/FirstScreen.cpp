@@ -25,8 +25,8 @@ bool FirstScreen::OnStart(engine::App& app) {
         engine::LogError("the game's font Fonts/Game.ttf is missing from {}", app.ResourceDir().string());
         return false;
     }
-    // Sound plays through the mixer in a window; a headless run stays silent.
-    if (!app.IsHeadless()) {
+    // Sound plays through the mixer in a window; a headless run stays silent unless it asked for audio.
+    if (!app.IsHeadless() || app.Config().audio) {
         engine::Audio::SetBackend(std::make_shared<engine::MixerAudioBackend>());
     }
     StartGame(app);

@@ -1,14 +1,19 @@
 #include "app/MinePlaceholder.h"
 
+#include <string>
+
+#include "core/controller/GameController.h"
 #include "core/data/DataManager.h"
 #include "core/data/format/BigNumberFormatter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/DialogTemplates.h"
+#include "ui/sound/SoundManager.h"
 
 namespace deadrock {
 namespace {
@@ -40,6 +45,16 @@ MinePlaceholder& MinePlaceholder::Create(engine::Scene& scene) {
     auto& placeholder = root.AddComponent<MinePlaceholder>();
     placeholder.cashText = &Label(root, "Cash", {0, -560}, {1000, 140}, 96.0f);
     return placeholder;
+}
+
+void MinePlaceholder::Start() {
+    GameBehaviour::Start();
+    GameController* controller = Controller();
+    ISoundService* sound = controller != nullptr ? controller->SoundManager() : nullptr;
+    if (sound != nullptr) {
+        const int track = engine::Random::Current().Range(0, SoundManager::kMusicTrackCount);
+        sound->PlayMusic(std::string(SoundManager::kMusicFolder) + std::to_string(track));
+    }
 }
 
 void MinePlaceholder::Update() {

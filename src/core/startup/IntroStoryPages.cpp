@@ -42,8 +42,8 @@ engine::RectTransform& Element(engine::GameObject& parent, const char* name, eng
 }  // namespace
 
 void IntroStoryPages::Start() {
-    if (engine::Button* button = nextButton.Get()) {
-        button->onClick.Add([this] { Advance(); }, *this);
+    if (GameButton* button = nextButton.Get()) {
+        button->clickAction = [this] { Advance(); };
     }
     SetButtonShown(false);
     pageIndex = 0;
@@ -68,7 +68,7 @@ engine::Routine IntroStoryPages::RevealRoutine() {
 }
 
 void IntroStoryPages::Advance() {
-    engine::Button* button = nextButton.Get();
+    GameButton* button = nextButton.Get();
     if (finished_ || button == nullptr || !button->GetGameObject().ActiveSelf()) {
         return;
     }
@@ -105,7 +105,7 @@ void IntroStoryPages::Advance() {
 }
 
 void IntroStoryPages::SetButtonShown(bool shown) {
-    if (engine::Button* button = nextButton.Get()) {
+    if (GameButton* button = nextButton.Get()) {
         button->GetGameObject().SetActive(shown);
     }
 }
@@ -149,7 +149,7 @@ IntroStoryPages& IntroStoryPages::Create(engine::GameObject& parent, engine::Pre
     buttonImage.type = engine::Image::Type::Sliced;
     buttonImage.SetBorder({40, 40, 40, 40});
     buttonImage.SetSprite("Images/UI/Common/button_green");
-    auto& button = buttonRect.GetGameObject().AddComponent<engine::Button>();
+    auto& button = buttonRect.GetGameObject().AddComponent<GameButton>();
     engine::RectTransform& labelRect = Element(buttonRect.GetGameObject(), "Label", {0, 4}, {0, 0});
     labelRect.StretchToParent();
     auto& label = labelRect.GetGameObject().AddComponent<engine::Text>();

@@ -9,6 +9,7 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/GameButton.h"
 
 namespace engine {
 class PreferenceStore;
@@ -29,7 +30,7 @@ public:
 
     std::vector<engine::Handle<engine::GameObject>> pages;
     int pageIndex = 0;
-    engine::Handle<engine::Button> nextButton;
+    engine::Handle<GameButton> nextButton;
     engine::Handle<engine::Text> nextLabel;
 
     // The button's click: the next page, or the end of the story after the last one. Ignored while the

@@ -154,6 +154,11 @@ void LoadingScreen::ContinueToGame() {
         return;
     }
     continued_ = true;
+    // The intro's dimming ends with the intro: the last seconds show the screen at full brightness.
+    if (engine::Image* curtain = introCurtain.Get()) {
+        engine::Tweener::Of(*this).KillTweensOf(*curtain);
+        curtain->GetGameObject().SetActive(false);
+    }
     StartRoutine(EnterMineRoutine());
     GetWorld().Scenes().LoadScene("Init", engine::LoadSceneMode::Additive);
 }
