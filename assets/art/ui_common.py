@@ -15,7 +15,8 @@ def window():
     s.add(rect(6, 6, w - 12, h - 20, r, s.lin("#c58a52", "#8f5a32"), width=LINE))
     # Inner parchment sheet, 24 px in from the wooden border.
     s.add(rect(30, 30, w - 60, h - 68, r - 20, s.lin(CREAM[0], CREAM[1]), width=4))
-    s.add(rect(12, 12, w - 24, 14, 7, WHITE, stroke=None, opacity=0.3))
+    # The shine strip stays inside the rounded corners (at y 12..26 the corner curve reaches x 31).
+    s.add(rect(40, 12, w - 80, 14, 7, WHITE, stroke=None, opacity=0.3))
     save(COMMON + "window", s)
 
 
@@ -24,7 +25,7 @@ def panel():
     w, h, r = 880, 220, 28
     s = Svg(w, h)
     s.add(rect(3, 3, w - 6, h - 6, r, s.lin("#e6cfa4", "#f3e3c2"), stroke="#a77c4e", width=4))
-    s.add(rect(9, 9, w - 18, 10, 5, INK, stroke=None, opacity=0.12))
+    s.add(rect(22, 9, w - 44, 10, 5, INK, stroke=None, opacity=0.12))
     save(COMMON + "panel", s)
 
 
@@ -97,7 +98,7 @@ def progress_frame():
     s = Svg(w, h)
     s.add(shadow(rect(4, 4, w - 8, h - 12, 22, INK, stroke=None), dy=4))
     s.add(rect(4, 4, w - 8, h - 12, 22, s.lin("#3a2416", "#5a3a24")))
-    s.add(rect(10, 10, w - 20, 8, 4, INK, stroke=None, opacity=0.35))
+    s.add(rect(16, 10, w - 32, 8, 4, INK, stroke=None, opacity=0.35))
     save(COMMON + "progress_frame", s)
 
 

@@ -31,12 +31,12 @@ analyse() {
         END { printf "%d %d %d\n", loud, bursts, first }'
 }
 
-# The intro's button sits at (0, -560) of the 1080x1920 reference, (270, 760) at 540x960. Each page
+# The intro's button sits at (0, -480) of the 1080x1920 reference, (270, 720) at 540x960. Each page
 # shows it 2.5 s after the page (the first page comes up 2.6 s into the run).
 cat >"$scratch/first.txt" <<SCRIPT
-320 tap 270 760
-480 tap 270 760
-640 tap 270 760
+320 tap 270 720
+480 tap 270 720
+640 tap 270 720
 SCRIPT
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/first.raw" \

@@ -18,6 +18,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/backgrounds/ReferenceFrame.h"
 #include "ui/style/GameTexts.h"
 
 namespace deadrock {
@@ -36,6 +37,9 @@ const engine::Color kInk = engine::Color::FromBytes(0x2b, 0x1d, 0x14);
 const engine::Color kGold = engine::Color::FromBytes(0xff, 0xe6, 0x80);
 const engine::Color kParchment = engine::Color::FromBytes(0xff, 0xf6, 0xe0);
 const engine::Color kDust = engine::Color::FromBytes(0xd9, 0xa8, 0x6c);
+// The background art's top and bottom rows, continued past it on screens taller than the reference.
+const engine::Color kSkyEdge = engine::Color::FromBytes(0x1b, 0x15, 0x33);
+const engine::Color kGroundEdge = engine::Color::FromBytes(0x17, 0x0e, 0x09);
 
 // An element placed at a point of the reference screen (centre origin, y up).
 engine::RectTransform& Element(engine::GameObject& parent, const char* name, engine::Vec2 position,
@@ -243,14 +247,12 @@ void LoadingScreen::ShowProgress() {
 
 LoadingScreen& LoadingScreen::Create(engine::Scene& scene, engine::CloudStore* cloud,
                                      engine::PreferenceStore* preferences) {
-    engine::GameObject& root = scene.CreateObject("LoadingCanvas");
-    root.AddComponent<engine::Canvas>();
-
-    engine::RectTransform& backgroundRect = Element(root, "Background", {0, 0}, {0, 0});
-    backgroundRect.StretchToParent();
-    auto& background = backgroundRect.GetGameObject().AddComponent<engine::Image>();
-    background.SetSprite(kBackgroundArt);
-    background.raycastTarget = false;
+    engine::GameObject& canvas = scene.CreateObject("LoadingCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    // Laid out on the reference screen, fitted to the device's shape without stretching the art.
+    ReferenceFrame& screenFrame = ReferenceFrame::Create(canvas, "Screen");
+    engine::GameObject& root = screenFrame.GetGameObject();
+    ReferenceFrame::AddBackground(screenFrame, kBackgroundArt, kSkyEdge, kGroundEdge);
 
     engine::Text& title = Label(root, "Title", {0, 560}, {1000, 200}, 128.0f, kGold);
     title.bold = true;
@@ -285,16 +287,17 @@ LoadingScreen& LoadingScreen::Create(engine::Scene& scene, engine::CloudStore* c
     engine::Text& version = Label(root, "Version", {0, -900}, {600, 50}, 30.0f, kDust);
     version.outlineWidth = 3.0f;
 
-    // The intro: a curtain that fades in over the screen, then the story pages on top of it.
-    engine::RectTransform& curtainRect = Element(root, "IntroCurtain", {0, 0}, {0, 0});
+    // The intro: a curtain that fades in over the whole screen, then the story pages on top of it.
+    engine::RectTransform& curtainRect = Element(canvas, "IntroCurtain", {0, 0}, {0, 0});
     curtainRect.StretchToParent();
     auto& curtain = curtainRect.GetGameObject().AddComponent<engine::Image>();
     curtain.color = engine::Color{0.03f, 0.02f, 0.04f, 0.0f};
     curtain.raycastTarget = false;
     curtainRect.GetGameObject().SetActive(false);
-    IntroStoryPages& pages = IntroStoryPages::Create(root, preferences);
+    IntroStoryPages& pages =
+        IntroStoryPages::Create(ReferenceFrame::Create(canvas, "IntroFrame").GetGameObject(), preferences);
 
-    auto& screen = root.AddComponent<LoadingScreen>(cloud, preferences);
+    auto& screen = canvas.AddComponent<LoadingScreen>(cloud, preferences);
     screen.tipText = tip;
     screen.statusText = status;
     screen.spinner = spinnerRect.GetGameObject();
