@@ -253,7 +253,8 @@ def cross(p, colours=(WHITE, WHITE, WHITE), size=18, width=12, y=0):
 
 
 def multiplier(p):
-    """Round orange badge with a bold times sign and a small up arrow."""
+    """Round orange badge with two stacked up chevrons: more of everything (a cross would read as
+    "cancel")."""
     colours = ("#ffd08a", "#ff8a2b", "#c2561a")
 
     def body(q, _=None):
@@ -261,9 +262,8 @@ def multiplier(p):
     p.shadow_of(body)
     p.circle(0, 0, 44, p.fill(colours))
     p.shine("M -36 -10 Q -32 -36 -4 -40 Q -24 -30 -36 -10 Z")
-    cross(p, size=16, width=13, y=2)
-    p.poly([(30, -46), (48, -26), (38, -26), (38, -10), (22, -10), (22, -26), (12, -26)],
-           p.fill(("#b6ff8a", "#4fd03a", "#22801e")), width=4)
+    for y in (-8, 16):
+        p.stroke(f"M -20 {y + 10} L 0 {y - 10} L 20 {y + 10}", WHITE, 11, inked=True)
 
 
 def infinity(p, colours=("#f0c8ff", "#a655e0", "#6a2a9e")):
