@@ -1234,9 +1234,10 @@ def draw_clump(colours, r, seed, flowers=None):
 
 
 def draw_frond(p):
-    p.path("M 0 0 Q 40 -34 96 -6 Q 60 -14 40 -2 Q 20 6 0 0 Z", p.fill(GRASS))
-    for x in (24, 44, 64, 82):
-        p.path(f"M {x} {-x * 0.18 - 6} L {x + 8} {6 - x * 0.05}", "none", stroke=GRASS[2], width=3)
+    # A filled leaf with a lobed lower edge and a midrib, like the other filled shapes.
+    p.path("M 0 0 Q 40 -36 100 -8 L 90 0 L 84 -4 L 76 8 L 68 -1 L 58 12 L 50 1 L 40 14 L 32 3 L 22 12 "
+           "L 16 3 Q 8 6 0 0 Z", p.fill(GRASS))
+    p.path("M 4 -2 Q 44 -22 94 -8", "none", stroke=GRASS[2], width=3)
 
 
 def draw_cactus(p):
