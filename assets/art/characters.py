@@ -263,14 +263,6 @@ def tool_pick(p, head=STEEL):
     p.rect(-7, 73, 14, 14, 3, p.fill(WOOD), width=4)
 
 
-def tool_shovel(p, blade=STEEL):
-    p.stroke("M -9 -12 L 9 -12", WOOD[2], 7, inked=True)
-    p.stroke("M 0 -12 L 0 60", WOOD[1], 8, inked=True)
-    p.path("M -16 58 L 16 58 L 16 82 Q 0 102 -16 82 Z", p.fill(blade))
-    p.rect(-6, 52, 12, 10, 3, p.fill(DARK_STEEL), width=4)
-    p.path("M -10 64 L -10 82", "none", stroke=WHITE, width=3, opacity=0.5)
-
-
 def tool_drill(p, body=PURPLE, gem=None):
     p.rect(-21, -14, 42, 11, 5, p.fill(DARK_STEEL))
     p.rect(-15, -6, 30, 42, 9, p.fill(body))
@@ -613,7 +605,9 @@ def miner():
     looks = worker_looks()
     humanoid(rig, looks, "helmet", arms=(-60, 10), tool=160, bag=True)
     rig.part("pick", 94, 120, (47, 18), tool_pick)
-    rig.part("shovel", 46, 112, (23, 22), lambda p: tool_shovel(p, ("#d8ecff", "#7aa8d8", "#3a6090")))
+    # The rare miners' tool: a blue-steel pickaxe (the game's texts speak of pickaxes); the attachment keeps
+    # its name, which the animations and skins use.
+    rig.part("shovel", 94, 120, (47, 18), lambda p: tool_pick(p, ("#d8ecff", "#7aa8d8", "#3a6090")))
     rig.part("drill", 52, 92, (26, 20), lambda p: tool_drill(p, PURPLE))
     rig.part("drill_gold", 52, 92, (26, 20), lambda p: tool_drill(p, GOLD, ("#ffb0a8", "#ff3a3a", "#a01a1a")))
     for skin, look in looks.items():
