@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +19,7 @@ namespace engine {
 class TextureCache {
 public:
     TextureCache(SDL_Renderer* renderer, std::weak_ptr<const void> rendererAlive)
-        : renderer_(renderer), rendererAlive_(std::move(rendererAlive)) {}
+        : renderer_(renderer), rendererAlive_(std::move(rendererAlive)), serial_(NextSerial()) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -26,14 +28,23 @@ public:
     bool Contains(std::string_view path) const;
     // Drops every texture (they stay alive while a sprite still holds them).
     void Clear() { textures_.clear(); }
+    // Unique per cache made in this process: a later cache at the address of a gone one (another
+    // renderer) is told apart by it, where comparing addresses would reuse the gone renderer's textures.
+    uint64_t Serial() const { return serial_; }
 
 private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    static uint64_t NextSerial() {
+        static std::atomic<uint64_t> next{0};
+        return ++next;
+    }
+
     SDL_Renderer* renderer_;
     std::weak_ptr<const void> rendererAlive_;
+    uint64_t serial_;
     std::unordered_map<std::string, std::shared_ptr<Texture>, Hash, std::equal_to<>> textures_;
 };
 

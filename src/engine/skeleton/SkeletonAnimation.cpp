@@ -88,10 +88,10 @@ void SkeletonAnimation::Pose() {
 
 const SkeletonAnimation::Image& SkeletonAnimation::Resolve(int attachment, TextureCache& textures,
                                                            SpriteSheets* sheets) {
-    if (imagesFrom_ != &textures) {
-        // Another renderer: textures of the old one cannot be drawn with it.
+    if (imagesFrom_ != textures.Serial()) {
+        // Another renderer: textures of the old one cannot be drawn with it (and may be gone).
         images_.assign(images_.size(), Image{});
-        imagesFrom_ = &textures;
+        imagesFrom_ = textures.Serial();
     }
     Image& image = images_[attachment];
     if (image.resolved) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -108,7 +109,7 @@ private:
     SortKey sortKey_;
     SkeletonMesh mesh_;
     std::vector<Image> images_;  // by attachment
-    const TextureCache* imagesFrom_ = nullptr;
+    uint64_t imagesFrom_ = 0;    // the serial of the texture cache the images were resolved from
 };
 
 }  // namespace engine
