@@ -108,18 +108,20 @@ case "$cmd" in
         exit "$rc"
         ;;
     bench)
+        # Its own folder: `run` keeps build/release as RelWithDebInfo, and one type per folder means
+        # neither command rebuilds everything after the other.
         deps
-        configure build/release -DCMAKE_BUILD_TYPE=Release "$(werror_flag)"
-        cmake --build build/release -j "$JOBS"
-        for b in build/release/bench/bench_*; do
+        configure build/bench -DCMAKE_BUILD_TYPE=Release "$(werror_flag)"
+        cmake --build build/bench -j "$JOBS"
+        for b in build/bench/bench/bench_*; do
             [ -x "$b" ] || continue
             echo "== $(basename "$b")"
-            (cd build/release && "$ROOT/$b" "$@")
+            (cd build/bench && "$ROOT/$b" "$@")
         done
         ;;
     tables)
         deps
-        configure build/release -DCMAKE_BUILD_TYPE=Release "$(werror_flag)"
+        configure build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "$(werror_flag)"
         cmake --build build/release --target balance_tables -j "$JOBS"
         build/release/tools/balance_tables "$ROOT/data"
         ;;

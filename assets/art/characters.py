@@ -263,14 +263,6 @@ def tool_pick(p, head=STEEL):
     p.rect(-7, 73, 14, 14, 3, p.fill(WOOD), width=4)
 
 
-def tool_shovel(p, blade=STEEL):
-    p.stroke("M -9 -12 L 9 -12", WOOD[2], 7, inked=True)
-    p.stroke("M 0 -12 L 0 60", WOOD[1], 8, inked=True)
-    p.path("M -16 58 L 16 58 L 16 82 Q 0 102 -16 82 Z", p.fill(blade))
-    p.rect(-6, 52, 12, 10, 3, p.fill(DARK_STEEL), width=4)
-    p.path("M -10 64 L -10 82", "none", stroke=WHITE, width=3, opacity=0.5)
-
-
 def tool_drill(p, body=PURPLE, gem=None):
     p.rect(-21, -14, 42, 11, 5, p.fill(DARK_STEEL))
     p.rect(-15, -6, 30, 42, 9, p.fill(body))
@@ -451,7 +443,8 @@ def humanoid(rig, looks, hat, arms=(-10, 10), tool=None, bag=False, parent=None,
         rig.part(f"leg_{skin}", 44, 68, (27, 12), draw_leg(look))
         rig.part(f"torso_{skin}", 64, 76, (32, 68), draw_torso(look))
         rig.part(f"arm_{skin}", 34, 70, (17, 16), draw_arm(look))
-        rig.part(f"head_{skin}", 100, 112, (50, 100), draw_head(look, hat, look["seed"] + rig.seed))
+        rig.part(f"head_{skin}", 100, 112 + look.get("head_room", 0), (50, 100 + look.get("head_room", 0)),
+                 draw_head(look, look.get("hat_kind", hat), look["seed"] + rig.seed))
     for tier, (colour, rx, ry) in GLOWS.items():
         if any(look["tier"] == tier for look in looks.values()):
             rig.part(f"glow_{tier}", 2 * rx + 10, 2 * ry + 10, (rx + 5, ry + 5), draw_glow(colour, rx, ry, 0))
@@ -464,11 +457,12 @@ def humanoid(rig, looks, hat, arms=(-10, 10), tool=None, bag=False, parent=None,
         rig.slot(name, bone)
     rig.slot("armB", "armB", f"arm_{first}", color="#B4B4B4")
     rig.slot("legB", "legB", f"leg_{first}", color="#C4C4C4")
-    if bag:
-        rig.part("bag", 70, 64, (35, 34), draw_bag)
-        rig.slot("bag", "bag")
     rig.slot("legF", "legF", f"leg_{first}")
     rig.slot("torso", "torso", f"torso_{first}")
+    if bag:
+        # The load rides on the back, over the body, so that it reads while walking.
+        rig.part("bag", 70, 64, (35, 34), draw_bag)
+        rig.slot("bag", "bag")
     if tool is not None:
         rig.slot("tool", "tool")
     rig.slot("head", "head", f"head_{first}")
@@ -611,7 +605,9 @@ def miner():
     looks = worker_looks()
     humanoid(rig, looks, "helmet", arms=(-60, 10), tool=160, bag=True)
     rig.part("pick", 94, 120, (47, 18), tool_pick)
-    rig.part("shovel", 46, 112, (23, 22), lambda p: tool_shovel(p, ("#d8ecff", "#7aa8d8", "#3a6090")))
+    # The rare miners' tool: a blue-steel pickaxe (the game's texts speak of pickaxes); the attachment keeps
+    # its name, which the animations and skins use.
+    rig.part("shovel", 94, 120, (47, 18), lambda p: tool_pick(p, ("#d8ecff", "#7aa8d8", "#3a6090")))
     rig.part("drill", 52, 92, (26, 20), lambda p: tool_drill(p, PURPLE))
     rig.part("drill_gold", 52, 92, (26, 20), lambda p: tool_drill(p, GOLD, ("#ffb0a8", "#ff3a3a", "#a01a1a")))
     for skin, look in looks.items():
@@ -777,10 +773,12 @@ def transporter():
     rig = Rig("Transporter", "Transporter")
     rig.seed = 10
     looks = worker_looks()
-    humanoid(rig, looks, "cap", arms=(-8, 8))
+    humanoid(rig, looks, "cap", arms=(-8, 8), bag=True)
 
     def anim(name, d, bones, beats=1):
-        rig.anim(name, d, bones, with_glow(rig, d, beats=beats))
+        # A walking transporter carries its load of ore on the back; standing, it has put it down.
+        slots = {"bag": {"attachment": ATT((0, "bag"))}} if name.startswith("walk") else None
+        rig.anim(name, d, bones, with_glow(rig, d, slots, beats=beats))
 
     anim("idle", 2.0, idle_motion(rig, 2.0))
     anim("walk", 0.6, walk_motion(rig, 0.6))
@@ -865,7 +863,8 @@ def elevator_cabin():
         rig.part(f"front_{tier}", 216, 98, (108, 84), draw_cabin_front(tier, trim))
         rig.part(f"roof_{tier}", 226, 140, (113, 100), draw_roof(tier, trim))
     rig.slot("back", "cabin", "back_common")
-    humanoid(rig, looks, "operator", arms=(-20, 10), parent="cabin", at=(34, 22))
+    # Centred between the pillars: the waving arm and the cap stay inside the cabin, the glow round it.
+    humanoid(rig, looks, "operator", arms=(-20, 10), parent="cabin", at=(0, 22))
     rig.slot("front", "cabin", "front_common")
     rig.slot("roof", "roof", "roof_common")
     for skin, look in looks.items():
@@ -906,13 +905,15 @@ def draw_prop(kind):
             p.path("M -9 12 L 9 12 M -9 20 L 9 20 M -9 28 L 4 28", "none", stroke="#a89878", width=2.5)
             p.rect(-8, -10, 16, 8, 3, p.fill(STEEL), width=3)
         elif kind == "megaphone":
-            p.poly([(-8, -4), (8, -4), (22, 44), (-22, 44)], p.fill(("#ff9a8a", "#e5493a", "#a12a20")))
-            p.rect(-24, 40, 48, 10, 4, p.fill(("#ffffff", "#e2e2e2", "#a9a9a9")), width=4)
+            # Held in the hand, short enough to end above the feet.
+            p.poly([(-7, -4), (7, -4), (18, 30), (-18, 30)], p.fill(("#ff9a8a", "#e5493a", "#a12a20")))
+            p.rect(-20, 27, 40, 9, 4, p.fill(("#ffffff", "#e2e2e2", "#a9a9a9")), width=4)
             p.rect(-6, -10, 12, 10, 3, p.fill(DARK_STEEL), width=3)
         else:
-            p.stroke("M 0 -8 L 0 62", "#3a2416", 7, inked=True)
+            # A walking cane whose tip stops at the floor line, not below it.
+            p.stroke("M 0 -8 L 0 40", "#3a2416", 7, inked=True)
             p.circle(0, -10, 9, p.fill(GOLD), width=4)
-            p.rect(-5, 58, 10, 8, 2, p.fill(GOLD), width=3)
+            p.rect(-5, 37, 10, 7, 2, p.fill(GOLD), width=3)
     return draw
 
 
@@ -941,6 +942,13 @@ def manager(name, hat, seed):
         looks[rank] = {"skin": ZOMBIE if i != 1 else ("#d0ec9c", "#9ad06a", "#52903e"), "shirt": o["shirt"],
                        "hat": None, "pants": o["pants"], "boots": BOOT if i < 2 else ("#6a6a7a", "#2a2a34", "#141418"),
                        "tier": "common", "extra": o["extra"], "tie": o["tie"], "seed": i}
+        # Bosses by their hats: the junior keeps the area's work hat, the senior a bowler, the executive a
+        # top hat (which needs room above the head).
+        if i == 1:
+            looks[rank]["hat_kind"] = "bowler"
+        elif i == 2:
+            looks[rank]["hat_kind"] = "tophat"
+            looks[rank]["head_room"] = 36
     rig.bone("root")
     humanoid(rig, looks, hat, arms=(-8, 14), parent="root")
     rig.bone("prop", "armB", y=-40)
@@ -1234,9 +1242,10 @@ def draw_clump(colours, r, seed, flowers=None):
 
 
 def draw_frond(p):
-    p.path("M 0 0 Q 40 -34 96 -6 Q 60 -14 40 -2 Q 20 6 0 0 Z", p.fill(GRASS))
-    for x in (24, 44, 64, 82):
-        p.path(f"M {x} {-x * 0.18 - 6} L {x + 8} {6 - x * 0.05}", "none", stroke=GRASS[2], width=3)
+    # A filled leaf with a lobed lower edge and a midrib, like the other filled shapes.
+    p.path("M 0 0 Q 40 -36 100 -8 L 90 0 L 84 -4 L 76 8 L 68 -1 L 58 12 L 50 1 L 40 14 L 32 3 L 22 12 "
+           "L 16 3 Q 8 6 0 0 Z", p.fill(GRASS))
+    p.path("M 4 -2 Q 44 -22 94 -8", "none", stroke=GRASS[2], width=3)
 
 
 def draw_cactus(p):

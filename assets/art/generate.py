@@ -12,7 +12,8 @@ import ui_game
 import ui_extra
 import mine
 import characters
+import intro
 
 if __name__ == "__main__":
-    for module in (ui_common, icons, minerals, ui_game, ui_extra, mine, characters):
+    for module in (ui_common, icons, minerals, ui_game, ui_extra, mine, characters, intro):
         module.run()

@@ -253,7 +253,8 @@ def cross(p, colours=(WHITE, WHITE, WHITE), size=18, width=12, y=0):
 
 
 def multiplier(p):
-    """Round orange badge with a bold times sign and a small up arrow."""
+    """Round orange badge with two stacked up chevrons: more of everything (a cross would read as
+    "cancel")."""
     colours = ("#ffd08a", "#ff8a2b", "#c2561a")
 
     def body(q, _=None):
@@ -261,9 +262,8 @@ def multiplier(p):
     p.shadow_of(body)
     p.circle(0, 0, 44, p.fill(colours))
     p.shine("M -36 -10 Q -32 -36 -4 -40 Q -24 -30 -36 -10 Z")
-    cross(p, size=16, width=13, y=2)
-    p.poly([(30, -46), (48, -26), (38, -26), (38, -10), (22, -10), (22, -26), (12, -26)],
-           p.fill(("#b6ff8a", "#4fd03a", "#22801e")), width=4)
+    for y in (-8, 16):
+        p.stroke(f"M -20 {y + 10} L 0 {y - 10} L 20 {y + 10}", WHITE, 11, inked=True)
 
 
 def infinity(p, colours=("#f0c8ff", "#a655e0", "#6a2a9e")):
@@ -412,6 +412,25 @@ def zombie_head(p, x=0, y=0, s=1.0, skin=ZOMBIE, hat=None, hat_colours=None, eye
                f"{x + 34 * s} {y - 48 * s} L {x + 30 * s} {y - 22 * s} Z", p.fill(c))
         p.rect(x - 40 * s, y - 26 * s, 80 * s, 10 * s, 5 * s, INK, stroke=None)
         p.circle(x, y - 38 * s, 6 * s, p.fill(("#fff08a", "#ffd21f", "#c99a12")), width=3)
+    elif hat == "bowler":
+        # A boss's round felt hat with a coloured band.
+        c = hat_colours or ("#6a5a4a", "#3a2e24", "#1e1610")
+        band = ("#ff9a8a", "#ff5044", "#a12a20")
+        p.ellipse(x, y - 24 * s, 46 * s, 9 * s, c[2])
+        p.path(f"M {x - 30 * s} {y - 26 * s} Q {x - 32 * s} {y - 64 * s} {x} {y - 64 * s} "
+               f"Q {x + 32 * s} {y - 64 * s} {x + 30 * s} {y - 26 * s} Z", p.fill(c))
+        p.rect(x - 30 * s, y - 36 * s, 60 * s, 9 * s, 3 * s, band[1], width=3)
+        p.shine(f"M {x - 20 * s} {y - 40 * s} Q {x - 20 * s} {y - 56 * s} {x - 6 * s} {y - 58 * s} "
+                f"Q {x - 14 * s} {y - 50 * s} {x - 20 * s} {y - 40 * s} Z")
+    elif hat == "tophat":
+        # The executive's tall silk hat with a gold band.
+        c = hat_colours or ("#4a4a5a", "#22222c", "#101016")
+        band = ("#bff4ff", "#21c8ff", "#0a7aa0")
+        p.ellipse(x, y - 24 * s, 48 * s, 9 * s, c[2])
+        p.rect(x - 28 * s, y - 92 * s, 56 * s, 68 * s, 6 * s, p.fill(c))
+        p.rect(x - 28 * s, y - 40 * s, 56 * s, 11 * s, 3 * s, band[1], width=3)
+        p.shine(f"M {x - 20 * s} {y - 44 * s} L {x - 20 * s} {y - 84 * s} L {x - 12 * s} {y - 84 * s} "
+                f"L {x - 12 * s} {y - 44 * s} Z")
     else:
         p.path(f"M {x - 6 * s} {y - 38 * s} Q {x - 2 * s} {y - 54 * s} {x + 8 * s} {y - 50 * s} "
                f"Q {x + 2 * s} {y - 46 * s} {x + 6 * s} {y - 38 * s} Z", skin[2], width=4)

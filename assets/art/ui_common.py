@@ -2,7 +2,7 @@
 import math
 
 from artlib import (BLUE_BTN, CREAM, GEM, GOLD_BTN, GREEN_BTN, GREY_BTN, INK, LINE, RED_BTN, WOOD, WHITE,
-                    Svg, circle, inked_line, n, path, poly, rect, save, shadow)
+                    Svg, circle, inked_line, line, n, path, poly, rect, save, shadow)
 
 COMMON = "Images/UI/Common/"
 
@@ -15,7 +15,8 @@ def window():
     s.add(rect(6, 6, w - 12, h - 20, r, s.lin("#c58a52", "#8f5a32"), width=LINE))
     # Inner parchment sheet, 24 px in from the wooden border.
     s.add(rect(30, 30, w - 60, h - 68, r - 20, s.lin(CREAM[0], CREAM[1]), width=4))
-    s.add(rect(12, 12, w - 24, 14, 7, WHITE, stroke=None, opacity=0.3))
+    # The shine strip stays inside the rounded corners (at y 12..26 the corner curve reaches x 31).
+    s.add(rect(40, 12, w - 80, 14, 7, WHITE, stroke=None, opacity=0.3))
     save(COMMON + "window", s)
 
 
@@ -24,7 +25,7 @@ def panel():
     w, h, r = 880, 220, 28
     s = Svg(w, h)
     s.add(rect(3, 3, w - 6, h - 6, r, s.lin("#e6cfa4", "#f3e3c2"), stroke="#a77c4e", width=4))
-    s.add(rect(9, 9, w - 18, 10, 5, INK, stroke=None, opacity=0.12))
+    s.add(rect(22, 9, w - 44, 10, 5, INK, stroke=None, opacity=0.12))
     save(COMMON + "panel", s)
 
 
@@ -97,7 +98,7 @@ def progress_frame():
     s = Svg(w, h)
     s.add(shadow(rect(4, 4, w - 8, h - 12, 22, INK, stroke=None), dy=4))
     s.add(rect(4, 4, w - 8, h - 12, 22, s.lin("#3a2416", "#5a3a24")))
-    s.add(rect(10, 10, w - 20, 8, 4, INK, stroke=None, opacity=0.35))
+    s.add(rect(16, 10, w - 32, 8, 4, INK, stroke=None, opacity=0.35))
     save(COMMON + "progress_frame", s)
 
 
@@ -152,14 +153,35 @@ def badge():
 
 
 def wait_spinner():
+    # A cart wheel: an outlined wooden rim, six spokes and a gold hub; turning, it reads as "working".
     w = 160
     s = Svg(w, w)
     c = w / 2
-    for i in range(8):
-        a = math.radians(i * 45 - 90)
-        x, y = c + 52 * math.cos(a), c + 52 * math.sin(a)
-        s.add(circle(x, y, 9 + i * 1.2, WHITE, width=4, opacity=0.35 + i * 0.08))
+    spokes = " ".join(f"M {n(c)} {n(c)} L {n(c + 56 * math.cos(math.radians(i * 60)))} "
+                      f"{n(c + 56 * math.sin(math.radians(i * 60)))}" for i in range(6))
+    s.add(line(spokes, INK, 14 + 2 * LINE))
+    s.add(line(spokes, WOOD[1], 14))
+    s.add(circle(c, c, 58, "none", stroke=INK, width=18 + 2 * LINE))
+    s.add(circle(c, c, 58, "none", stroke=s.lin(WOOD[0], WOOD[1]), width=18))
+    # The iron tyre and its rivets.
+    s.add(circle(c, c, 66, "none", stroke=INK, width=4))
+    for i in range(6):
+        a = math.radians(i * 60 + 30)
+        s.add(circle(c + 58 * math.cos(a), c + 58 * math.sin(a), 4, WOOD[2], stroke=None))
+    s.add(circle(c, c, 20, s.pal(GOLD_BTN)))
+    s.add(circle(c - 6, c - 6, 6, WHITE, stroke=None, opacity=0.5))
     save(COMMON + "wait_spinner", s)
+
+
+def loading_life():
+    # The loading screen's living lights: a twinkle for its stars and the lantern's warm glow.
+    s = Svg(48, 48)
+    s.add(path("M 24 2 Q 27 21 46 24 Q 27 27 24 46 Q 21 27 2 24 Q 21 21 24 2 Z", "#fff6e0", stroke=None))
+    s.add(circle(24, 24, 5, WHITE, stroke=None))
+    save("Images/UI/Loading/twinkle", s)
+    g = Svg(240, 240)
+    g.add(circle(120, 120, 118, g.radial("#ffe680", "#ffb040", 0.7, 0.0), stroke=None))
+    save("Images/UI/Loading/lantern_glow", g)
 
 
 def run():
@@ -183,6 +205,7 @@ def run():
     icon_frame("icon_frame_gold", GOLD_BTN)
     badge()
     wait_spinner()
+    loading_life()
 
 
 if __name__ == "__main__":

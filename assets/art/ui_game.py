@@ -226,7 +226,8 @@ SKIN_LOOKS = {
     "rare1": (ZOMBIE, BLUE_BTN, ("#a8d6ff", "#4da2e3", "#23609e")),
     "rare2": (("#b8e0c8", "#78b890", "#3a7a54"), ("#a8d6ff", "#4da2e3", "#23609e"), ("#ffffff", "#d8e8f0", "#8aa0b0")),
     "rare3": (("#c8ec8c", "#8fcf5f", "#4a8a3a"), ("#8ae0e0", "#30b0b0", "#107070"), ("#a8d6ff", "#4da2e3", "#23609e")),
-    "epic1": (("#d8c0f0", "#a888d0", "#6a4a9a"), PURPLE, ("#ecb2ff", "#cb4eff", "#7e1fae")),
+    # Epic skins dress the zombie in purple; the skin itself stays zombie green.
+    "epic1": (("#cce8a0", "#94c868", "#4e8440"), PURPLE, ("#ecb2ff", "#cb4eff", "#7e1fae")),
     "epic2": (ZOMBIE, ("#ecb2ff", "#cb4eff", "#7e1fae"), ("#3a3a48", "#1a1a24", "#000000")),
     "legendary": (("#e0f0a0", "#b0d060", "#6a8a30"), ("#ffd88a", "#f19718", "#a85e08"),
                   ("#fff3a0", "#ffd23f", "#c99a12")),

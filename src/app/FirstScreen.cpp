@@ -48,8 +48,8 @@ void FirstScreen::StartGame(engine::App& app) {
     devices.cloud = cloud_.get();
     devices.gameServices = gameServices_.get();
     devices.social = &social_;
-    // Sound plays through the mixer in a window; a headless run stays silent.
-    if (!app.IsHeadless()) {
+    // Sound plays through the mixer in a window; a headless run stays silent unless it asked for audio.
+    if (!app.IsHeadless() || app.Config().audio) {
         devices.audio = std::make_shared<engine::MixerAudioBackend>();
     }
     ShellControls shell;

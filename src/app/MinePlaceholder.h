@@ -12,7 +12,8 @@ class Text;
 namespace deadrock {
 
 // Stands where the playable mine will be: the night view of the hill, the game's name and the wallet of
-// the current continent, so that a started game shows its state (and a restored save its cash).
+// the current continent, so that a started game shows its state (and a restored save its cash). Like the
+// mine it stands for, it starts one of the music tracks, drawn at random.
 class MinePlaceholder : public GameBehaviour {
 public:
     static MinePlaceholder& Create(engine::Scene& scene);
@@ -20,6 +21,7 @@ public:
     engine::Text* cashText = nullptr;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

@@ -32,9 +32,9 @@ set_cash() {
 
 # A first run through the intro pages writes a save folder.
 cat >"$scratch/intro.txt" <<SCRIPT
-330 tap 270 760
-500 tap 270 760
-670 tap 270 760
+330 tap 270 720
+500 tap 270 720
+670 tap 270 720
 SCRIPT
 "$game" --headless --frames 900 --save-dir "$save" --script "$scratch/intro.txt" >"$scratch/first.log" 2>&1 ||
     { fail "first run exited with $?"; cat "$scratch/first.log" >&2; }

@@ -25,9 +25,9 @@ stored() {
 # The first run shows the three intro pages first; each page's button (at the foot of the page) appears 2.5 s after
 # the page. Closing the last one moves on: "Init" at once, the mine 2.5 s later.
 cat >"$scratch/intro.txt" <<SCRIPT
-330 tap 270 760
-500 tap 270 760
-670 tap 270 760
+330 tap 270 720
+500 tap 270 720
+670 tap 270 720
 SCRIPT
 "$game" --headless --frames 900 --save-dir "$save" --script "$scratch/intro.txt" >"$scratch/first.log" 2>&1
 rc=$?

@@ -1,10 +1,14 @@
 #include "core/startup/IntroStoryPages.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/startup/LoadingScreen.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -28,6 +32,8 @@ constexpr std::array<PageContent, 3> kPages{{
 }};
 
 const engine::Color kInk = engine::Color::FromBytes(0x2b, 0x1d, 0x14);
+// On the card's parchment, above its bottom border (the card spans -640..760, its border is 64 wide).
+constexpr engine::Vec2 kButtonPosition{0, -480};
 const engine::Color kParchment = engine::Color::FromBytes(0xff, 0xf6, 0xe0);
 
 engine::RectTransform& Element(engine::GameObject& parent, const char* name, engine::Vec2 position,
@@ -41,17 +47,45 @@ engine::RectTransform& Element(engine::GameObject& parent, const char* name, eng
 
 }  // namespace
 
+void IntroStoryPages::ShowPage(size_t index) {
+    engine::GameObject* page = index < pages.size() ? pages[index].Get() : nullptr;
+    if (page == nullptr) {
+        return;
+    }
+    page->SetActive(true);
+    // Each card pops in: a little small at first, then springing to its size.
+    engine::Transform& transform = page->GetTransform();
+    engine::Tweener& tweens = GetWorld().System<engine::Tweener>();
+    tweens.KillTweensOf(transform);
+    transform.SetLocalScale({kPopInScale, kPopInScale, 1.0f});
+    tweens.Scale(transform, 1.0f, kPopInSeconds).SetEase(engine::Ease::OutBack);
+    waited_ = 0.0f;
+    ShowWait();
+}
+
+void IntroStoryPages::ShowWait() {
+    if (engine::Image* bar = waitBar.Get()) {
+        bar->fillAmount = std::clamp(waited_ / static_cast<float>(kRevealSeconds), 0.0f, 1.0f);
+    }
+}
+
+void IntroStoryPages::Update() {
+    waited_ += GetTime().DeltaTime();
+    ShowWait();
+}
+
 void IntroStoryPages::Start() {
-    if (engine::Button* button = nextButton.Get()) {
-        button->onClick.Add([this] { Advance(); }, *this);
+    if (GameButton* button = nextButton.Get()) {
+        button->clickAction = [this] { Advance(); };
     }
     SetButtonShown(false);
     pageIndex = 0;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (engine::GameObject* page = pages[i].Get()) {
-            page->SetActive(i == 0);
+    for (const auto& handle : pages) {
+        if (engine::GameObject* page = handle.Get()) {
+            page->SetActive(false);
         }
     }
+    ShowPage(0);
     if (pages.empty()) {
         engine::LogWarning("the intro story has no pages");
     }
@@ -68,7 +102,7 @@ engine::Routine IntroStoryPages::RevealRoutine() {
 }
 
 void IntroStoryPages::Advance() {
-    engine::Button* button = nextButton.Get();
+    GameButton* button = nextButton.Get();
     if (finished_ || button == nullptr || !button->GetGameObject().ActiveSelf()) {
         return;
     }
@@ -80,9 +114,7 @@ void IntroStoryPages::Advance() {
     }
     ++pageIndex;
     if (pageIndex < static_cast<int>(pages.size())) {
-        if (engine::GameObject* page = pages[static_cast<size_t>(pageIndex)].Get()) {
-            page->SetActive(true);
-        }
+        ShowPage(static_cast<size_t>(pageIndex));
         StartRoutine(RevealRoutine());
         return;
     }
@@ -105,8 +137,22 @@ void IntroStoryPages::Advance() {
 }
 
 void IntroStoryPages::SetButtonShown(bool shown) {
-    if (engine::Button* button = nextButton.Get()) {
+    if (GameButton* button = nextButton.Get()) {
         button->GetGameObject().SetActive(shown);
+        if (shown) {
+            // The button pops up where the wait bar was.
+            engine::Transform& transform = button->GetTransform();
+            transform.SetLocalScale({kPopInScale, kPopInScale, 1.0f});
+            GetWorld()
+                .System<engine::Tweener>()
+                .Scale(transform, 1.0f, kPopInSeconds)
+                .SetEase(engine::Ease::OutBack);
+        }
+    }
+    if (engine::Image* bar = waitBar.Get()) {
+        if (engine::GameObject* frame = bar->GetGameObject().Parent()) {
+            frame->SetActive(!shown);
+        }
     }
 }
 
@@ -125,13 +171,13 @@ IntroStoryPages& IntroStoryPages::Create(engine::GameObject& parent, engine::Pre
         sheet.SetBorder({64, 64, 64, 64});
         sheet.SetSprite("Images/UI/Common/window");
 
-        engine::RectTransform& pictureRect = Element(page, "Picture", {0, 240}, {800, 800});
+        engine::RectTransform& pictureRect = Element(page, "Picture", {0, 210}, {760, 760});
         auto& picture = pictureRect.GetGameObject().AddComponent<engine::Image>();
         picture.SetSprite(kPages[i].picture);
         picture.preserveAspect = true;
         picture.raycastTarget = false;
 
-        engine::RectTransform& textRect = Element(page, "Story", {0, -330}, {820, 300});
+        engine::RectTransform& textRect = Element(page, "Story", {0, -320}, {820, 240});
         auto& text = textRect.GetGameObject().AddComponent<engine::Text>();
         text.fontSize = 50.0f;
         text.color = kInk;
@@ -144,12 +190,29 @@ IntroStoryPages& IntroStoryPages::Create(engine::GameObject& parent, engine::Pre
         story.pages.emplace_back(page);
     }
 
-    engine::RectTransform& buttonRect = Element(root, "Next", {0, -560}, {340, 120});
+    // Where the button will come, a bar fills during the wait.
+    engine::RectTransform& waitRect = Element(root, "Wait", kButtonPosition, {300, 40});
+    auto& waitFrame = waitRect.GetGameObject().AddComponent<engine::Image>();
+    waitFrame.type = engine::Image::Type::Sliced;
+    waitFrame.SetBorder({22, 0, 22, 0});
+    waitFrame.SetSprite("Images/UI/Common/progress_frame");
+    waitFrame.raycastTarget = false;
+    engine::RectTransform& waitFillRect = Element(waitRect.GetGameObject(), "Fill", {0, 0}, {284, 24});
+    auto& waitFill = waitFillRect.GetGameObject().AddComponent<engine::Image>();
+    waitFill.type = engine::Image::Type::Filled;
+    waitFill.fillMethod = engine::FillMethod::Horizontal;
+    waitFill.fillOrigin = engine::FillOrigin::Left;
+    waitFill.fillAmount = 0.0f;
+    waitFill.SetSprite("Images/UI/Common/progress_fill");
+    waitFill.raycastTarget = false;
+    story.waitBar = waitFill;
+
+    engine::RectTransform& buttonRect = Element(root, "Next", kButtonPosition, {340, 120});
     auto& buttonImage = buttonRect.GetGameObject().AddComponent<engine::Image>();
     buttonImage.type = engine::Image::Type::Sliced;
     buttonImage.SetBorder({40, 40, 40, 40});
     buttonImage.SetSprite("Images/UI/Common/button_green");
-    auto& button = buttonRect.GetGameObject().AddComponent<engine::Button>();
+    auto& button = buttonRect.GetGameObject().AddComponent<GameButton>();
     engine::RectTransform& labelRect = Element(buttonRect.GetGameObject(), "Label", {0, 4}, {0, 0});
     labelRect.StretchToParent();
     auto& label = labelRect.GetGameObject().AddComponent<engine::Text>();

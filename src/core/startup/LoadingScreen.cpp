@@ -1,7 +1,10 @@
 #include "core/startup/LoadingScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -18,6 +21,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/backgrounds/ReferenceFrame.h"
 #include "ui/style/GameTexts.h"
 
 namespace deadrock {
@@ -30,12 +34,32 @@ constexpr const char* kBackgroundArt = "Images/UI/Loading/background";
 constexpr const char* kSpinnerArt = "Images/UI/Common/wait_spinner";
 constexpr const char* kBarFrameArt = "Images/UI/Common/progress_frame";
 constexpr const char* kBarFillArt = "Images/UI/Common/progress_fill";
+constexpr const char* kBarRimArt = "Images/UI/Common/progress_fill_gold";
+constexpr const char* kLanternGlowArt = "Images/UI/Loading/lantern_glow";
+constexpr const char* kTwinkleArt = "Images/UI/Loading/twinkle";
+constexpr float kTwinkleSize = 34.0f;
+// The stars of the background art, in its pixels (origin top-left).
+constexpr std::array<engine::Vec2, 12> kStars{{{90, 120},
+                                               {260, 70},
+                                               {420, 180},
+                                               {610, 90},
+                                               {980, 260},
+                                               {160, 330},
+                                               {520, 320},
+                                               {1010, 60},
+                                               {350, 420},
+                                               {60, 540},
+                                               {700, 470},
+                                               {900, 560}}};
 constexpr const char* kGameName = "Deadrock Mines";
 
 const engine::Color kInk = engine::Color::FromBytes(0x2b, 0x1d, 0x14);
 const engine::Color kGold = engine::Color::FromBytes(0xff, 0xe6, 0x80);
 const engine::Color kParchment = engine::Color::FromBytes(0xff, 0xf6, 0xe0);
 const engine::Color kDust = engine::Color::FromBytes(0xd9, 0xa8, 0x6c);
+// The background art's top and bottom rows, continued past it on screens taller than the reference.
+const engine::Color kSkyEdge = engine::Color::FromBytes(0x1b, 0x15, 0x33);
+const engine::Color kGroundEdge = engine::Color::FromBytes(0x17, 0x0e, 0x09);
 
 // An element placed at a point of the reference screen (centre origin, y up).
 engine::RectTransform& Element(engine::GameObject& parent, const char* name, engine::Vec2 position,
@@ -125,6 +149,8 @@ void LoadingScreen::Update() {
     }
     elapsed += dt;
     ShowProgress();
+    lifeSeconds_ += dt;
+    ShowLife();
 
     if (cloud_ == nullptr || !cloud_->IsInitialised()) {
         return;
@@ -154,6 +180,11 @@ void LoadingScreen::ContinueToGame() {
         return;
     }
     continued_ = true;
+    // The intro's dimming ends with the intro: the last seconds show the screen at full brightness.
+    if (engine::Image* curtain = introCurtain.Get()) {
+        GetWorld().System<engine::Tweener>().KillTweensOf(*curtain);
+        curtain->GetGameObject().SetActive(false);
+    }
     StartRoutine(EnterMineRoutine());
     GetWorld().Scenes().LoadScene("Init", engine::LoadSceneMode::Additive);
 }
@@ -226,6 +257,26 @@ void LoadingScreen::SetFade(bool fadeIn, bool fadeOut) {
     }
 }
 
+void LoadingScreen::ShowLife() {
+    const float t = lifeSeconds_;
+    if (engine::Image* glow = lanternGlow.Get()) {
+        // Two quick waves out of step: a flame's unsteady light.
+        glow->color.a =
+            std::clamp(0.6f + 0.22f * std::sin(t * 9.0f) + 0.14f * std::sin(t * 23.0f + 1.3f), 0.0f, 1.0f);
+    }
+    for (size_t i = 0; i < twinkles.size(); ++i) {
+        engine::Image* twinkle = twinkles[i].Get();
+        if (twinkle == nullptr) {
+            continue;
+        }
+        // Each star at its own pace and phase; mostly dim, now and then a short bright flash.
+        const float phase = static_cast<float>(i) * 2.4f;
+        const float speed = 1.1f + 0.37f * static_cast<float>(i % 5);
+        const float wave = std::max(0.0f, std::sin(t * speed + phase));
+        twinkle->color.a = 0.1f + 0.9f * wave * wave * wave;
+    }
+}
+
 void LoadingScreen::ShowProgress() {
     const float fraction = duration > 0.0f ? elapsed / duration : 1.0f;
     if (engine::Image* bar = progressBar.Get()) {
@@ -238,14 +289,26 @@ void LoadingScreen::ShowProgress() {
 
 LoadingScreen& LoadingScreen::Create(engine::Scene& scene, engine::CloudStore* cloud,
                                      engine::PreferenceStore* preferences) {
-    engine::GameObject& root = scene.CreateObject("LoadingCanvas");
-    root.AddComponent<engine::Canvas>();
-
-    engine::RectTransform& backgroundRect = Element(root, "Background", {0, 0}, {0, 0});
-    backgroundRect.StretchToParent();
-    auto& background = backgroundRect.GetGameObject().AddComponent<engine::Image>();
-    background.SetSprite(kBackgroundArt);
-    background.raycastTarget = false;
+    engine::GameObject& canvas = scene.CreateObject("LoadingCanvas");
+    canvas.AddComponent<engine::Canvas>();
+    // Laid out on the reference screen, fitted to the device's shape without stretching the art.
+    ReferenceFrame& screenFrame = ReferenceFrame::Create(canvas, "Screen");
+    engine::GameObject& root = screenFrame.GetGameObject();
+    ReferenceFrame::AddBackground(screenFrame, kBackgroundArt, kSkyEdge, kGroundEdge);
+    // The night is alive: the lantern's glow flickers and the stars of the art twinkle.
+    engine::RectTransform& glowRect = Element(root, "LanternGlow", {0, -63}, {260, 260});
+    auto& glow = glowRect.GetGameObject().AddComponent<engine::Image>();
+    glow.SetSprite(kLanternGlowArt);
+    glow.raycastTarget = false;
+    std::vector<engine::Handle<engine::Image>> twinkles;
+    for (const engine::Vec2 star : kStars) {
+        engine::RectTransform& twinkleRect =
+            Element(root, "Twinkle", {star.x - 540.0f, 960.0f - star.y}, {kTwinkleSize, kTwinkleSize});
+        auto& twinkle = twinkleRect.GetGameObject().AddComponent<engine::Image>();
+        twinkle.SetSprite(kTwinkleArt);
+        twinkle.raycastTarget = false;
+        twinkles.emplace_back(twinkle);
+    }
 
     engine::Text& title = Label(root, "Title", {0, 560}, {1000, 200}, 128.0f, kGold);
     title.bold = true;
@@ -257,6 +320,13 @@ LoadingScreen& LoadingScreen::Create(engine::Scene& scene, engine::CloudStore* c
     spinnerImage.SetSprite(kSpinnerArt);
     spinnerImage.raycastTarget = false;
 
+    // A gold rim around the dark bar, the outline the other bars have, which ink would lose on the night.
+    engine::RectTransform& rimRect = Element(root, "ProgressRim", {0, -500}, {856, 88});
+    auto& rim = rimRect.GetGameObject().AddComponent<engine::Image>();
+    rim.type = engine::Image::Type::Sliced;
+    rim.SetBorder({18, 0, 18, 0});
+    rim.SetSprite(kBarRimArt);
+    rim.raycastTarget = false;
     engine::RectTransform& frameRect = Element(root, "ProgressFrame", {0, -500}, {840, 72});
     auto& frame = frameRect.GetGameObject().AddComponent<engine::Image>();
     frame.type = engine::Image::Type::Sliced;
@@ -280,16 +350,17 @@ LoadingScreen& LoadingScreen::Create(engine::Scene& scene, engine::CloudStore* c
     engine::Text& version = Label(root, "Version", {0, -900}, {600, 50}, 30.0f, kDust);
     version.outlineWidth = 3.0f;
 
-    // The intro: a curtain that fades in over the screen, then the story pages on top of it.
-    engine::RectTransform& curtainRect = Element(root, "IntroCurtain", {0, 0}, {0, 0});
+    // The intro: a curtain that fades in over the whole screen, then the story pages on top of it.
+    engine::RectTransform& curtainRect = Element(canvas, "IntroCurtain", {0, 0}, {0, 0});
     curtainRect.StretchToParent();
     auto& curtain = curtainRect.GetGameObject().AddComponent<engine::Image>();
     curtain.color = engine::Color{0.03f, 0.02f, 0.04f, 0.0f};
     curtain.raycastTarget = false;
     curtainRect.GetGameObject().SetActive(false);
-    IntroStoryPages& pages = IntroStoryPages::Create(root, preferences);
+    IntroStoryPages& pages =
+        IntroStoryPages::Create(ReferenceFrame::Create(canvas, "IntroFrame").GetGameObject(), preferences);
 
-    auto& screen = root.AddComponent<LoadingScreen>(cloud, preferences);
+    auto& screen = canvas.AddComponent<LoadingScreen>(cloud, preferences);
     screen.tipText = tip;
     screen.statusText = status;
     screen.spinner = spinnerRect.GetGameObject();
@@ -298,6 +369,9 @@ LoadingScreen& LoadingScreen::Create(engine::Scene& scene, engine::CloudStore* c
     screen.progressBar = fill;
     screen.percentText = percent;
     screen.versionText = version;
+    screen.lanternGlow = glow;
+    screen.twinkles = std::move(twinkles);
+    screen.ShowLife();
     return screen;
 }
 

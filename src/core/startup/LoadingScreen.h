@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -61,6 +62,9 @@ public:
     engine::Handle<engine::Image> progressBar;
     engine::Handle<engine::Text> percentText;
     engine::Handle<engine::Text> versionText;
+    // The screen's small life: the lantern's flickering glow and a twinkle on each star of the art.
+    engine::Handle<engine::Image> lanternGlow;
+    std::vector<engine::Handle<engine::Image>> twinkles;
 
     // The running screen (empty once it is gone); the intro pages call it back.
     static LoadingScreen* Instance();
@@ -91,12 +95,14 @@ private:
     void SetStatus(int index);
     void SetFade(bool fadeIn, bool fadeOut);
     void ShowProgress();
+    void ShowLife();
 
     engine::CloudStore* cloud_;
     engine::PreferenceStore* preferences_;
     uint64_t statusRoutine_ = 0;
     uint64_t timeoutRoutine_ = 0;
     bool continued_ = false;
+    float lifeSeconds_ = 0.0f;
 };
 
 }  // namespace deadrock

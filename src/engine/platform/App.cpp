@@ -171,7 +171,10 @@ int App::Start() {
 
     if (config_.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        // With --audio the driver is SDL's choice (SDL_AUDIODRIVER), e.g. the disk writer of a test.
+        if (!config_.audio) {
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        }
     }
     // The back button arrives as a key instead of closing the activity; touches are not doubled as
     // mouse clicks from our side (SDL's own duplicates are filtered when they arrive).
@@ -296,21 +299,28 @@ void App::Loop() {
             std::lock_guard lock(hookMutex_);
             hooks_->OnFrame(dt);
         }
-        RenderFrame();
-        // Screenshots of this frame are taken before the present, while the picture is still there.
-        for (const std::string& path : dueScreenshots_) {
-            if (!SaveScreenshot(path)) {
-                failed_ = true;
+        // Nobody looks at a headless frame unless its picture is asked for: the software rasteriser
+        // would cost most of the run.
+        if (!config_.headless || config_.renderEveryFrame || !dueScreenshots_.empty()) {
+            RenderFrame();
+            // Screenshots of this frame are taken before the present, while the picture is still there.
+            for (const std::string& path : dueScreenshots_) {
+                if (!SaveScreenshot(path)) {
+                    failed_ = true;
+                }
             }
+            dueScreenshots_.clear();
+            SDL_RenderPresent(renderer_);
         }
-        dueScreenshots_.clear();
-        SDL_RenderPresent(renderer_);
 
         ++frameCount_;
         if (config_.headless) {
             headlessTime_ += dt;
-        } else {
-            PaceFrame();
+            if (config_.audio) {
+                PaceFrame(kHeadlessFrameSeconds);  // the sound plays in real time
+            }
+        } else if (targetFrameRate_ > 0) {
+            PaceFrame(1.0 / targetFrameRate_);
         }
     }
 }
@@ -545,16 +555,12 @@ void App::RenderFrame() {
     hooks_->OnRender(renderer_);
 }
 
-void App::PaceFrame() {
-    if (targetFrameRate_ <= 0) {
-        return;
-    }
+void App::PaceFrame(double frameSeconds) {
     // A display that refreshes at the target rate paces the loop by itself through vsync.
     if (vsync_ && displayRefreshRate_ > 0 && std::abs(displayRefreshRate_ - targetFrameRate_) <= 2) {
         return;
     }
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double frameSeconds = 1.0 / targetFrameRate_;
     double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
     if (nextFrameDeadline_ <= 0.0 || now - nextFrameDeadline_ > frameSeconds) {
         nextFrameDeadline_ = now;  // first frame, or too far behind to catch up

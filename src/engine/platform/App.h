@@ -80,7 +80,8 @@ private:
     void NotifyQuit();
     void UpdateScreenSize();
     void RenderFrame();
-    void PaceFrame();
+    // Waits out the rest of a frame of `frameSeconds` of wall time.
+    void PaceFrame(double frameSeconds);
 
     static int EventFilter(void* userdata, SDL_Event* event);
 

@@ -81,6 +81,16 @@ AppConfigParse ParseAppConfig(std::span<const std::string_view> args) {
                 return result;
             }
             config.headless = true;
+        } else if (name == "--audio") {
+            if (!flag()) {
+                return result;
+            }
+            config.audio = true;
+        } else if (name == "--render-every-frame") {
+            if (!flag()) {
+                return result;
+            }
+            config.renderEveryFrame = true;
         } else if (name == "--frames") {
             auto text = value();
             if (!text) {
@@ -141,6 +151,9 @@ std::string AppUsage(std::string_view programName) {
     return fmt::format(
         "Usage: {} [options]\n"
         "  --headless          run without a window on an off-screen renderer, 1/60 s per frame\n"
+        "  --audio             headless: keep the sound on, through the audio driver SDL_AUDIODRIVER names\n"
+        "                      (e.g. SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out.raw), frames at real time\n"
+        "  --render-every-frame  headless: draw every frame (default: only the frames of screenshots)\n"
         "  --frames N          run N frames, then quit (headless default: 120)\n"
         "  --script FILE       timed input, one event a line: '<frame> down|up|drag|move|tap <x> <y>',\n"
         "                      '<frame> key <name>', '<frame> screenshot <path>',\n"

@@ -11,6 +11,12 @@ namespace engine {
 struct AppConfig {
     std::string title = "Game";  // the window's title
     bool headless = false;
+    // Headless runs keep the audio device (the driver SDL_AUDIODRIVER names, e.g. "disk") and pace their
+    // frames at real time, so that what is heard lines up with the frames; otherwise headless is silent.
+    bool audio = false;
+    // Headless runs draw only the frames whose picture is wanted (the script's screenshots and the final
+    // one); this draws every frame, as a window does.
+    bool renderEveryFrame = false;
     // Frames to run before quitting; 0 runs until the player quits. Headless runs default to 120.
     int frames = 0;
     int width = 540;

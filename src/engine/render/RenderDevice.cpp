@@ -1,5 +1,6 @@
 #include "engine/render/RenderDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 
@@ -105,6 +106,18 @@ void RenderDevice::DrawRaw(SDL_Texture* texture, std::span<const SDL_Vertex> ver
         return;
     }
     ++drawCalls_;
+    // An image without an alpha channel drawn at full opacity covers what lies under it: it is copied
+    // without blending, which the software rasteriser fills several times faster (full-screen
+    // backgrounds). A tinted or fading draw of the same image still blends.
+    if (texture != nullptr) {
+        Uint32 format = 0;
+        const bool opaqueImage = SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
+                                 !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format);
+        const bool opaqueDraw =
+            opaqueImage && std::all_of(vertices.begin(), vertices.end(),
+                                       [](const SDL_Vertex& v) { return v.color.a == 255; });
+        SDL_SetTextureBlendMode(texture, opaqueDraw ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size())) != 0) {
         LogDebug("geometry not drawn: {}", SDL_GetError());

@@ -97,9 +97,17 @@ void SpriteGeometry::Sliced(MeshBuffer& out, const Sprite& sprite, const RectF& 
                                   uv.y};
 
     const int base = out.VertexCount();
+    // An upright slice grid is snapped to whole pixels: the software rasteriser leaves a pixel column
+    // or row uncovered where two pieces meet at a fractional pixel, a seam across the whole frame.
+    const bool upright = toScreen.b == 0.0f && toScreen.c == 0.0f;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            out.vertices.push_back(MakeVertex(toScreen, {xs[col], ys[row]}, {us[col], vs[row]}, color));
+            SDL_Vertex vertex = MakeVertex(toScreen, {xs[col], ys[row]}, {us[col], vs[row]}, color);
+            if (upright) {
+                vertex.position.x = std::round(vertex.position.x);
+                vertex.position.y = std::round(vertex.position.y);
+            }
+            out.vertices.push_back(vertex);
         }
     }
     for (int row = 0; row < 3; ++row) {

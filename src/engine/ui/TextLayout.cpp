@@ -17,6 +17,9 @@ bool IsBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\u00A0';
 }
 
+// An inline sprite's empty margin on each side, as a share of its height.
+constexpr float kSpriteMarginShare = 0.08f;
+
 // One character or sprite of the text, measured at one size.
 struct Element {
     char32_t codepoint = 0;
@@ -27,6 +30,7 @@ struct Element {
     float kerning = 0.0f;  // to the previous element, dropped at a line start
     float advance = 0.0f;
     float spriteHeight = 0.0f;
+    float spriteMargin = 0.0f;  // empty space left and right of a sprite, inside its advance
 };
 
 struct LineSpan {
@@ -67,7 +71,9 @@ Measured Measure(const RichText& text, Font& font, const TextStyle& style, float
             if (e.sprite != nullptr && e.sprite->PixelSize().y > 0.0f) {
                 aspect = e.sprite->PixelSize().x / e.sprite->PixelSize().y;
             }
-            e.advance = e.spriteHeight * aspect;
+            // A little air on both sides, so that an icon never touches the digits beside it.
+            e.spriteMargin = e.spriteHeight * kSpriteMarginShare;
+            e.advance = e.spriteHeight * aspect + 2.0f * e.spriteMargin;
             m.elements.push_back(e);
             continue;
         }
@@ -241,7 +247,8 @@ TextLayout TextLayout::Build(const RichText& text, Font& font, const TextStyle& 
                     quad.texture = e.sprite->GetTexture()->Handle();
                     quad.uv = e.sprite->UvRect();
                     const float ascent = e.atlas != nullptr ? e.atlas->Ascent() : e.spriteHeight;
-                    quad.rect = {pen, line.baseline - ascent, e.advance, e.spriteHeight};
+                    quad.rect = {pen + e.spriteMargin, line.baseline - ascent,
+                                 e.advance - 2.0f * e.spriteMargin, e.spriteHeight};
                     quad.visibleIndex = visibleIndex;
                     quad.isSprite = true;
                     layout.glyphs_.push_back(quad);

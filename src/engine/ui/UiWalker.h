@@ -86,7 +86,10 @@ private:
         const RectMask* mask = node.object->GetComponent<RectMask>();
         node.masksChildren = mask != nullptr && mask->IsActiveAndEnabled();
         if (node.masksChildren) {
-            const RectF own = node.toScreen.ApplyBounds(node.box);
+            const RectF inner{node.box.x + mask->paddingLeft, node.box.y + mask->paddingBottom,
+                              std::max(node.box.w - mask->paddingLeft - mask->paddingRight, 0.0f),
+                              std::max(node.box.h - mask->paddingBottom - mask->paddingTop, 0.0f)};
+            const RectF own = node.toScreen.ApplyBounds(inner);
             node.maskRect = node.clipped ? RectF::Intersect(node.clip, own) : own;
         }
     }

@@ -84,7 +84,14 @@ void DialogConfirmPurchase::BuildTemplate(engine::GameObject& root) {
         &DialogTemplates::AddText(body.GetGameObject(), "Prompt", {0.0f, 0.0f}, {kBodyWidth, 240.0f});
 
     dialog.okButton = &DialogTemplates::AddButton(content, "OkButton", DialogTemplates::kGreenButtonSprite,
-                                                  "OK", {0.0f, 90.0f});
+                                                  kOkCaption, {0.0f, 90.0f}, {360.0f, 110.0f});
+    // The caption carries the price: it shrinks to fit a long one.
+    if (engine::Text* caption = dialog.okButton->LabelText()) {
+        caption->wrap = false;
+        caption->autoSize = true;
+        caption->autoSizeMin = 28.0f;
+        caption->GetComponent<engine::RectTransform>()->sizeDelta.x = 300.0f;
+    }
     dialog.okButton->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0.0f},
                                                                                        {0.5f, 0.0f});
 }
@@ -130,6 +137,10 @@ void DialogConfirmPurchase::ShowPurchase(double price, PurchaseMode mode, const 
     pendingPrice_ = price;
     if (DialogFrame* frame = GetFrame()) {
         frame->SetTitle(kTitle);
+    }
+    // The button says what pressing it costs.
+    if (GameButton* ok = okButton.Get()) {
+        ok->SetLabel(GameTexts::Format("{0} {1}{2}", kOkCaption, SpriteTags::SuperCashTag(), price));
     }
 
     const bool shopItem = mode == PurchaseMode::ShopItem;
@@ -224,6 +235,9 @@ void DialogConfirmPurchase::ShowMessage(const std::string& title, const std::str
     pendingPrice_.reset();
     if (DialogFrame* frame = GetFrame()) {
         frame->SetTitle(title);
+    }
+    if (GameButton* ok = okButton.Get()) {
+        ok->SetLabel(kOkCaption);
     }
     SetShown(barrierImage.Get(), false);
     if (engine::GameObject* badge = tenTimesBadge.Get()) {

@@ -26,6 +26,7 @@ class DialogConfirmPurchase : public DialogBase {
 public:
     static constexpr std::string_view kTemplatePath = "Prefabs/Dialog/DialogConfirmPurchase";
     static constexpr const char* kTitle = "Confirm Purchase";
+    static constexpr const char* kOkCaption = "OK";
     static constexpr const char* kGemPicture = "Images/UI/Purchase/super cash";
     static constexpr const char* kShaftPicture = "Images/UI/Purchase/Shaft";
     static constexpr const char* kCashPicture = "Images/UI/Purchase/cash";

@@ -132,16 +132,27 @@ void DialogController::Start() {
 engine::Routine DialogController::PreloadDialogs() {
     co_await engine::WaitSeconds(kPreloadDelaySeconds);
     co_await engine::WaitForEndOfFrame();
+    int unpackaged = 0;
     for (DialogSlot slot : PreloadOrder()) {
         // A dialog asked for earlier is left as it is (it may be open); a missing template only skips
         // its own dialog.
         if (Existing(slot) != nullptr) {
             continue;
         }
+        const SlotInfo& info = Slots()[static_cast<size_t>(slot)];
+        if (info.areaKind == 0 && !GetWorld().HasTemplate(info.templatePath)) {
+            // Dialogs of features not built yet: one summary line below instead of a warning each.
+            engine::LogDebug("dialog template \"{}\" is not packaged", info.templatePath);
+            ++unpackaged;
+            continue;
+        }
         if (Get(slot) == nullptr) {
             continue;
         }
         co_await engine::WaitForEndOfFrame();
+    }
+    if (unpackaged > 0) {
+        engine::LogInfo("{} dialog templates are not packaged; their dialogs stay unavailable", unpackaged);
     }
     if (auto* skillShop = dynamic_cast<RefreshableDialog*>(Existing(DialogSlot::SkillShop))) {
         skillShop->RefreshItems();

@@ -116,7 +116,8 @@ DialogTemplates::Frame DialogTemplates::BuildFrame(engine::GameObject& root, con
     engine::Image& header = AddImage(window, "Header", kHeaderSprite, {0.0f, top - 10.0f}, {760.0f, 150.0f});
     header.type = engine::Image::Type::Sliced;
     header.SetBorder(kHeaderBorder);
-    engine::Text& title = AddText(header.GetGameObject(), "Title", {0.0f, 12.0f}, {600.0f, 100.0f}, 64.0f);
+    // On the ribbon's band (580 of its 760 px), clear of the tails.
+    engine::Text& title = AddText(header.GetGameObject(), "Title", {0.0f, 12.0f}, {520.0f, 100.0f}, 64.0f);
     title.color = engine::Color::White();
     title.bold = true;
     title.outlineWidth = 6.0f;

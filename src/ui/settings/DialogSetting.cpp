@@ -28,9 +28,12 @@ constexpr float kRowHeight = 112.0f;
 constexpr float kRowStep = 122.0f;
 constexpr float kRowTop = 30.0f;
 constexpr engine::Vec2 kToggleSize{200.0f, 89.0f};
-constexpr engine::Vec2 kWideToggleSize{250.0f, 111.0f};
 // The switch label sits on the half of the bar the knob leaves free.
 constexpr float kLabelShare = 0.72f;
+constexpr float kSwitchLabelPadding = 40.0f;
+// Captions keep this much of the row's height free above and below.
+constexpr float kCaptionMargin = 14.0f;
+constexpr float kActionLabelSize = 38.0f;
 constexpr engine::Vec2 kActionSize{220.0f, 100.0f};
 constexpr const char* kBlueButtonSprite = "Images/UI/Common/button_blue";
 constexpr const char* kIdleIcon = "Images/UI/Buttons/icon_idle";
@@ -46,7 +49,8 @@ void PlaceSwitchLabel(GameButton& button, bool on) {
         return;
     }
     const float width = barRect->sizeDelta.x;
-    labelRect->sizeDelta.x = width * kLabelShare;
+    // Kept off the knob and the bar's rounded end.
+    labelRect->sizeDelta.x = width * kLabelShare - kSwitchLabelPadding;
     labelRect->anchoredPosition.x = (on ? -1.0f : 1.0f) * width * (1.0f - kLabelShare) / 2.0f;
 }
 
@@ -74,8 +78,8 @@ SettingsOptionRow& AddRow(engine::GameObject& content, int index, const std::str
         DialogTemplates::AddImage(object, "Panel", kPanelSprite, {0.0f, 0.0f}, {kRowWidth, kRowHeight});
     panel.type = engine::Image::Type::Sliced;
     panel.SetBorder({28.0f, 28.0f, 28.0f, 28.0f});
-    engine::Text& text =
-        DialogTemplates::AddText(object, "Caption", {-125.0f, 0.0f}, {kRowWidth - 290.0f, kRowHeight}, 38.0f);
+    engine::Text& text = DialogTemplates::AddText(
+        object, "Caption", {-125.0f, 0.0f}, {kRowWidth - 310.0f, kRowHeight - 2.0f * kCaptionMargin}, 38.0f);
     text.alignH = engine::TextAlignH::Left;
     text.autoSize = true;
     text.autoSizeMin = 26.0f;
@@ -86,7 +90,8 @@ SettingsOptionRow& AddRow(engine::GameObject& content, int index, const std::str
     switch (look) {
         case RowLook::Toggle:
         case RowLook::WideToggle: {
-            const engine::Vec2 size = look == RowLook::Toggle ? kToggleSize : kWideToggleSize;
+            // Every switch has the same size; a longer label ("Connect") is set smaller instead.
+            const engine::Vec2 size = kToggleSize;
             // The settings start switched on; the game-services connection starts off.
             const bool on = look == RowLook::Toggle;
             GameButton& button = DialogTemplates::AddButton(
@@ -108,6 +113,10 @@ SettingsOptionRow& AddRow(engine::GameObject& content, int index, const std::str
         case RowLook::Action:
             row.mainButton = &DialogTemplates::AddButton(object, "MainButton", kBlueButtonSprite, buttonLabel,
                                                          buttonAt, kActionSize);
+            // Room around the word inside the button.
+            if (engine::Text* label = row.mainButton->LabelText()) {
+                label->fontSize = kActionLabelSize;
+            }
             break;
         case RowLook::Idle: {
             GameButton& button = DialogTemplates::AddButton(object, "MainButton", kIdleIcon, buttonLabel,
@@ -137,7 +146,7 @@ std::shared_ptr<DialogSetting::GameServices> DialogSetting::CurrentGameServices(
 void DialogSetting::BuildTemplate(engine::GameObject& root) {
     auto& dialog = root.AddComponent<DialogSetting>();
     DialogTemplates::FrameStyle style;
-    style.windowSize = {960.0f, 1480.0f};
+    style.windowSize = {960.0f, 1400.0f};
     const DialogTemplates::Frame frame = DialogTemplates::BuildFrame(root, style);
     engine::GameObject& content = *frame.content;
 

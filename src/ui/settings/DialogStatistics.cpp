@@ -1,5 +1,9 @@
 #include "ui/settings/DialogStatistics.h"
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/data/DataManager.h"
@@ -26,6 +30,8 @@ constexpr float kRowHeight = 370.0f;
 constexpr float kRowSpacing = 14.0f;
 constexpr float kListPadding = 12.0f;
 constexpr float kLineFont = 36.0f;
+// A continent header keeps this much of its column free, clear of the panel's border.
+constexpr float kHeaderMargin = 44.0f;
 
 constexpr const char* kTotalsCaptions = "Total Levels\nTotal Workers\nTotal Managers\nOpen Shafts";
 constexpr const char* kMineCaptions = "Income\nMultiplier\nLevels\nWorkers\nManagers\nOpen Shafts";
@@ -73,7 +79,8 @@ const std::string& CashTag(int32_t continent) {
 void DialogStatistics::BuildTemplate(engine::GameObject& root) {
     auto& dialog = root.AddComponent<DialogStatistics>();
     DialogTemplates::FrameStyle style;
-    style.windowSize = {960.0f, 1620.0f};
+    // Tall enough for the totals, the continents and two mines; more mines scroll.
+    style.windowSize = {960.0f, 1460.0f};
     const DialogTemplates::Frame frame = DialogTemplates::BuildFrame(root, style);
     engine::GameObject& content = *frame.content;
 
@@ -89,7 +96,7 @@ void DialogStatistics::BuildTemplate(engine::GameObject& root) {
                                   engine::TextAlignH::Right);
 
     // The continent blocks, side by side; blocks of continents not unlocked yet are hidden.
-    engine::Image& continents = AddPanel(content, "Continents", {0.0f, -214.0f}, {kInnerWidth, 170.0f});
+    engine::Image& continents = AddPanel(content, "Continents", {0.0f, -214.0f}, {kInnerWidth, 200.0f});
     engine::RectTransform& continentsRect = *continents.GetGameObject().GetComponent<engine::RectTransform>();
     continentsRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     continentsRect.pivot = {0.5f, 1.0f};
@@ -97,10 +104,10 @@ void DialogStatistics::BuildTemplate(engine::GameObject& root) {
     for (int32_t c = 0; c < kContinentCount; ++c) {
         const float x = columnWidth * (static_cast<float>(c) - 1.0f);
         engine::Text& header = AddHeader(continents.GetGameObject(), fmt::format("Continent{}Header", c),
-                                         kContinentHeaders[c], {x, 50.0f}, columnWidth - 20.0f);
+                                         kContinentHeaders[c], {x, 42.0f}, columnWidth - kHeaderMargin);
         engine::RectTransform& block =
             DialogTemplates::AddRect(continents.GetGameObject(), fmt::format("Continent{}Block", c),
-                                     {x, -30.0f}, {columnWidth, 100.0f});
+                                     {x, -36.0f}, {columnWidth, 100.0f});
         engine::Text& lines = AddLines(block.GetGameObject(), fmt::format("Continent{}Text", c), {0.0f, 0.0f},
                                        {columnWidth - 16.0f, 100.0f}, engine::TextAlignH::Center);
         lines.fontSize = 32.0f;
@@ -122,7 +129,7 @@ void DialogStatistics::BuildTemplate(engine::GameObject& root) {
     }
 
     // The mine rows in a scrolled list under the blocks.
-    constexpr float kListTop = -400.0f;
+    constexpr float kListTop = -428.0f;
     engine::RectTransform& viewport = DialogTemplates::AddRect(content, "MineView", {0.0f, kListTop},
                                                                {kInnerWidth + 20.0f, 0.0f}, {0.5f, 1.0f});
     viewport.SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
@@ -240,6 +247,26 @@ void DialogStatistics::Refresh() {
     SetShown(blockOf(continent1Text), second);
     SetShown(continent2Header ? &continent2Header->GetGameObject() : nullptr, third);
     SetShown(blockOf(continent2Text), third);
+    // The shown continents share the panel's width evenly.
+    const int shownCount = 1 + (second ? 1 : 0) + (third ? 1 : 0);
+    engine::GameObject* block0 = blockOf(continent0Text);
+    engine::GameObject* panel = block0 != nullptr ? block0->Parent() : nullptr;
+    for (int32_t c = 0; panel != nullptr && c < shownCount; ++c) {
+        const float x =
+            kInnerWidth * ((static_cast<float>(c) + 0.5f) / static_cast<float>(shownCount) - 0.5f);
+        const float width = kInnerWidth / static_cast<float>(shownCount);
+        const std::array<std::pair<std::string, float>, 2> parts{
+            std::pair{fmt::format("Continent{}Header", c), width - kHeaderMargin},
+            std::pair{fmt::format("Continent{}Block", c), width}};
+        for (const auto& [name, partWidth] : parts) {
+            engine::GameObject* part = panel->FindChild(name);
+            auto* rect = part != nullptr ? part->GetComponent<engine::RectTransform>() : nullptr;
+            if (rect != nullptr && (rect->anchoredPosition.x != x || rect->sizeDelta.x != partWidth)) {
+                rect->anchoredPosition.x = x;
+                rect->sizeDelta.x = partWidth;
+            }
+        }
+    }
 
     const std::array<engine::Text*, kContinentCount> continentTexts{
         continent0Text.Get(), continent1Text.Get(), continent2Text.Get()};

@@ -2,6 +2,8 @@
 
 #include "core/controller/GameBehaviour.h"
 #include "core/controller/GameController.h"
+#include "core/data/DataManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,6 +29,16 @@ void GameButton::PlayClickSound() {
         if (ISoundService* sound = controller->SoundManager()) {
             sound->PlayEffect(std::string(kClickSound));
         }
+        return;
+    }
+    // The start-up screens run before the controller and its sound service exist: their buttons click
+    // straight through the device, still honouring the Sound setting.
+    if (DataManager::HasInstance() && !DataManager::Instance().settings.Sound()) {
+        return;
+    }
+    engine::AudioBackend& backend = engine::Audio::Backend();
+    if (backend.LoadClip(kClickSound)) {
+        backend.PlayEffect(kClickSound, 1.0f, 1.0f);
     }
 }
 

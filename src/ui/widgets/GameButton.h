@@ -14,7 +14,8 @@ namespace deadrock {
 // The screen button of every dialog and panel. Owners wire it from code by assigning `clickAction`; a
 // rewarded-video button on the same object assigns `clickInterceptor`, which then takes the click
 // instead (and runs the action only after a finished video). Every click plays the click sound through
-// the controller's sound service. The press look is the toolkit's animation transition: the button
+// the controller's sound service (before the controller exists, on the start-up screens, straight
+// through the audio device). The press look is the toolkit's animation transition: the button
 // shrinks a little while held and comes back on release.
 class GameButton : public engine::Button {
 public:

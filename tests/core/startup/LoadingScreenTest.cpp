@@ -190,7 +190,10 @@ TEST_F(LoadingScreenTest, FirstRunWaitsForTheStoryWhichWritesTheKeyOnTheLastClos
     EXPECT_TRUE(story->Finished());
     EXPECT_FALSE(story->GetGameObject().ActiveSelf());
     EXPECT_TRUE(screen->HasContinued()) << "continued on the same call";
-    const double closedAt = Now();
+    world.Tick(kFrame);
+    EXPECT_FALSE(screen->introCurtain->GetGameObject().ActiveInHierarchy())
+        << "the intro's dimming is gone on the first frame after the close";
+    const double closedAt = Now() - kFrame;
     RunUntil(closedAt + 20.0);
     ASSERT_EQ(initTimes.size(), 1u) << "the time-out fires no second continue";
     EXPECT_NEAR(initTimes[0], closedAt + kFrame, kFrame * 1.01);

@@ -48,6 +48,9 @@ TEST(AppConfigTest, ReadsEveryOptionInBothSpellings) {
          config([](AppConfig& c) { c.scriptPath = "a b.txt", c.screenshotPath = "out/shot.png"; })},
         {{"--save-dir", "/tmp/s", "--resources=/opt/r"},
          config([](AppConfig& c) { c.saveDir = "/tmp/s", c.resourceDir = "/opt/r"; })},
+        {{"--headless", "--audio", "--render-every-frame"}, config([](AppConfig& c) {
+             c.headless = true, c.frames = 120, c.audio = true, c.renderEveryFrame = true;
+         })},
         // A later value wins.
         {{"--size", "10x10", "--size", "20x30"}, config([](AppConfig& c) { c.width = 20, c.height = 30; })},
     };
@@ -65,6 +68,8 @@ TEST(AppConfigTest, ReadsEveryOptionInBothSpellings) {
         EXPECT_EQ(got.screenshotPath, c.expected.screenshotPath) << label;
         EXPECT_EQ(got.saveDir, c.expected.saveDir) << label;
         EXPECT_EQ(got.resourceDir, c.expected.resourceDir) << label;
+        EXPECT_EQ(got.audio, c.expected.audio) << label;
+        EXPECT_EQ(got.renderEveryFrame, c.expected.renderEveryFrame) << label;
     }
 }
 
@@ -90,6 +95,7 @@ TEST(AppConfigTest, RefusesUnknownOptionsAndBadValuesNamingThem) {
         {{"--size", "20000x10"}, "--size"},
         {{"--size", "5x5x5"}, "--size"},
         {{"--headless=yes"}, "--headless"},
+        {{"--audio=on"}, "--audio"},
         {{"--save-dir", ""}, "--save-dir"},
         {{"--screenshot"}, "--screenshot"},
     };
@@ -109,7 +115,7 @@ TEST(AppConfigTest, HelpIsReportedAndTheUsageListsTheOptions) {
     }
     std::string usage = engine::AppUsage("deadrock");
     for (const char* option : {"--headless", "--frames", "--script", "--screenshot", "--save-dir", "--size",
-                               "--resources", "--help"}) {
+                               "--resources", "--audio", "--render-every-frame", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/io/Resources.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/CharacterCatalog.h"
 #include "engine/skeleton/CharacterStage.h"
 #include "engine/skeleton/SkeletonJson.h"
@@ -43,6 +47,35 @@ bool SlotCentre(CharacterStage& stage, std::string_view slot, float& x, float& y
         }
     }
     return false;
+}
+
+// A character drawn through one renderer's texture cache, then through a new cache that happens to sit at
+// the same address (a renderer made after the first one went): the second picture is the character again,
+// drawn with the new renderer's own textures, not with the gone renderer's.
+TEST(CharacterAssets, ANewRendererAtAGoneOnesAddressDrawsWithItsOwnTextures) {
+    CharacterStage stage("Skeletons/Miner");
+    ASSERT_TRUE(stage.Loaded());
+    ASSERT_TRUE(stage.Pose("common1", "idle", 0.0f));
+    alignas(engine::TextureCache) unsigned char place[sizeof(engine::TextureCache)];
+    std::vector<engine::PixelImage> pictures;
+    for (int round = 0; round < 2; ++round) {
+        auto device = engine::RenderDevice::CreateOffscreen(kImageW, kImageH);
+        ASSERT_NE(device, nullptr);
+        auto* textures = new (place) engine::TextureCache(device->Handle(), device->Lifetime());
+        device->Clear(charactertest::kBackdrop);
+        engine::DrawList list;
+        stage.Animation().Draw(list, CharacterStage::ToScreen(kPpu, kOriginX, kOriginY), *textures);
+        list.Flush(*device);
+        pictures.push_back(device->ReadPixels());
+        textures->~TextureCache();
+    }
+    engine::PixelImage empty = pictures[0];
+    for (size_t i = 0; i < empty.rgba.size(); i += 4) {
+        const SDL_Color backdrop = charactertest::kBackdrop.ToSdl();
+        empty.rgba[i] = backdrop.r, empty.rgba[i + 1] = backdrop.g, empty.rgba[i + 2] = backdrop.b;
+    }
+    EXPECT_GT(DifferingPixels(pictures[0], empty), 2000) << "the first renderer draws the miner";
+    EXPECT_LT(DifferingPixels(pictures[0], pictures[1]), 50) << "and so does the one made after it";
 }
 
 TEST(CharacterAssets, EveryNameTheGamePlaysExists) {

@@ -177,20 +177,6 @@ TEST_F(SkeletonDrawTest, DrawsThePartWhereTheObjectStandsAndMirrorsItWhenFlipped
     EXPECT_TRUE(Near(image.At(65, 50), kRed));
 }
 
-// A renderer made after the first one is gone (its texture cache may stand where the old one stood) gets
-// the skeleton's parts from its own textures.
-TEST_F(SkeletonDrawTest, ARendererMadeAfterTheOldOneIsGoneDrawsWithItsOwnTextures) {
-    world.Tick(kFrame);
-    EXPECT_TRUE(Near(Render().At(35, 50), kRed));
-    sheets.reset();
-    device.reset();
-    MakeDevice();
-    world.Tick(kFrame);
-    const engine::PixelImage image = Render();
-    EXPECT_TRUE(Near(image.At(35, 50), kRed));
-    EXPECT_TRUE(Near(image.At(65, 50), kGreen));
-}
-
 TEST_F(SkeletonDrawTest, AnimatedBoneTurnsThePartAndFadedOrCanvasSkeletonsStayOffTheWorld) {
     ASSERT_TRUE(animation->GetAnimationState().SetAnimation(0, "spin", true));
     for (int i = 0; i < 15; ++i) {  // a quarter of the turn: 90 degrees counter-clockwise

@@ -38,6 +38,8 @@ constexpr const char* kCommon = "Images/UI/Common/";
 const Color kInk = Color::FromBytes(0x5a, 0x3a, 0x24);
 
 const Color kBackground = Color::FromBytes(0x2b, 0x1f, 0x1a);
+// The list's rows clip this far inside the panel that frames them.
+constexpr float kViewportPadding = 8.0f;
 
 struct ScreenSize {
     int width;
@@ -130,7 +132,9 @@ protected:
         fill.type = Image::Type::Filled;
         fill.fillAmount = 0.6f;
 
-        // A cooldown clock, toggles on and off, a badge.
+        // A cooldown clock (the gold ring sweeps over the plain ring, its empty track; the inner disc
+        // stays whole), toggles on and off, a badge.
+        Sprite("ClockTrack", std::string(kCommon) + "icon_frame", {-300, 170}, {160, 160});
         Image& clock = Sprite("Clock", std::string(kCommon) + "icon_frame_gold", {-300, 170}, {160, 160});
         clock.type = Image::Type::Filled;
         clock.fillMethod = engine::FillMethod::Radial360;
@@ -150,7 +154,8 @@ protected:
 
         // A scroll view: rows in a vertical group, clipped by the viewport, scrolled part way.
         Image& viewport = Sliced("Viewport", "panel", {32, 32, 32, 32}, {0, -110}, {860, 360});
-        viewport.GetGameObject().AddComponent<engine::RectMask>();
+        // Rows stay inside the panel's outline.
+        viewport.GetGameObject().AddComponent<engine::RectMask>().SetPadding(kViewportPadding);
         auto& scroll = viewport.GetGameObject().AddComponent<engine::ScrollRect>();
         scroll.horizontal = false;
         engine::RectTransform& content = Element("Content", {0, 0}, {820, 0}, &viewport.GetGameObject());
@@ -245,6 +250,14 @@ TEST_P(UiGalleryTest, EveryWidgetKindDrawsAsTheGoldenPicture) {
     rows->SetActive(true);
     EXPECT_EQ(withRows.r, bare.At(540, belowViewport).r);
     EXPECT_EQ(withRows.g, bare.At(540, belowViewport).g);
+    // The half-scrolled first row is cut at the padding: the panel's top outline shows as without rows.
+    const int viewportTop = centreY + 110 - 180;
+    for (int y = viewportTop; y < viewportTop + static_cast<int>(kViewportPadding) - 1; ++y) {
+        const SDL_Color edge = frame.At(540, y);
+        const SDL_Color edgeBare = bare.At(540, y);
+        EXPECT_TRUE(edge.r == edgeBare.r && edge.g == edgeBare.g && edge.b == edgeBare.b)
+            << "a row covers the viewport's frame at y " << y;
+    }
     // ...while inside the viewport they show.
     const SDL_Color inside = frame.At(200, centreY + 110);
     const SDL_Color insideBare = bare.At(200, centreY + 110);

@@ -202,8 +202,11 @@ TEST_F(ConfirmPurchaseTest, EachKindOfPurchaseShowsItsPictureAndTexts) {
 TEST_F(ConfirmPurchaseTest, ThePlainQuestionKeepsTheBodySpacing) {
     const ItemsEntity::Param boost = BoostItem(4.0, 300);
     dialog->ShowPurchase(40, PurchaseMode::ShopItem, &boost);
+    EXPECT_EQ(dialog->okButton->GetLabel(), "OK " + SpriteTags::SuperCashTag() + "40")
+        << "OK shows the price";
     dialog->Close();
     dialog->ShowMessage("Reroll", "New offers at once", "Spend a reroll?", "Images/UI/Purchase/cash", 1.5f);
+    EXPECT_EQ(dialog->okButton->GetLabel(), "OK") << "a plain question costs nothing";
     EXPECT_EQ(dialog->GetFrame()->titleText->GetText(), "Reroll");
     EXPECT_TRUE(Shown(dialog->detailText.Get()));
     EXPECT_EQ(dialog->detailText->GetText(), "New offers at once");

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/controller/GameBehaviour.h"
+#include "core/data/DataManager.h"
 #include "engine/ui/Text.h"
 #include "ui/style/ColorPalette.h"
 #include "ui/widgets/ButtonTestSupport.h"
@@ -97,6 +99,28 @@ TEST_F(GameButtonTest, ClickRunsInterceptorOrActionAndSoundsOnRelease) {
         button.GetGameObject().Destroy();
         Frames(1);
     }
+}
+
+// The start-up screens' buttons run before the controller and its sound service exist: they click straight
+// through the audio device, at once, and stay silent with Sound off.
+TEST_F(GameButtonTest, WithoutTheControllerTheClickGoesStraightToTheDevice) {
+    controller->GetGameObject().Destroy();
+    Frames(1);
+    ASSERT_EQ(GameBehaviour::Controller(), nullptr);
+    GameButton& button = MakeButton();
+    int actionRuns = 0;
+    button.clickAction = [&] { ++actionRuns; };
+    Frames(1);
+    for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn ? "Sound on" : "Sound off");
+        DataManager::Instance().settings.SetSound(soundOn);
+        backend->ClearCalls();
+        events->PointerDown(0, Screen(0, 0));
+        Frames(1);
+        events->PointerUp(0, Screen(0, 0));
+        EXPECT_EQ(ClicksHeard(), soundOn ? 1u : 0u) << "heard on the release itself, not debounced";
+    }
+    EXPECT_EQ(actionRuns, 2);
 }
 
 TEST_F(GameButtonTest, DisabledGreyIsTheHtmlGreyAndEnablingRestoresWhite) {
