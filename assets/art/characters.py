@@ -883,7 +883,9 @@ def elevator_cabin():
         tier = look["tier"]
         rig.skins[skin]["slots"].update({"back": f"back_{tier}", "front": f"front_{tier}", "roof": f"roof_{tier}"})
     d = 1.3
-    rig.anim("wave", d, merge(wave_motion(rig, d), tracks(cabin={"t": [(0, 0, 0, EO), (0.2, 0, 2, EIO), (d, 0, 0)]})),
+    # The far arm waves, behind the head: the near one would cover the face in the narrow cabin.
+    rig.anim("wave", d, merge(wave_motion(rig, d, arm="armB"),
+                              tracks(cabin={"t": [(0, 0, 0, EO), (0.2, 0, 2, EIO), (d, 0, 0)]})),
              with_glow(rig, d))
     d = 2.4
     idle = idle_motion(rig, d, sway=3)
