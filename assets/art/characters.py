@@ -617,6 +617,15 @@ def miner():
             s["replace"] = {"drill": "drill_gold"}
     # Setup pose (and the default skin) shows the first look with its pick.
     next(s for s in rig.slots if s["name"] == "tool_back")["attachment"] = "pick"
+    # While the pick is raised overhead the front arm passes behind the head, so that the hand never
+    # covers the face: a second slot on the same bone, under the head, shows the arm then. The animation
+    # names the first look's arm; each skin swaps in its own.
+    head_at = next(i for i, slot in enumerate(rig.slots) if slot["name"] == "head")
+    rig.slots.insert(head_at, {"name": "armF_under", "bone": "armF"})
+    first_arm = f"arm_{next(iter(looks))}"
+    for skin in looks:
+        if f"arm_{skin}" != first_arm:
+            rig.skins[skin].setdefault("replace", {})[first_arm] = f"arm_{skin}"
 
     d = 2.0
     rig.anim("idle", d, idle_motion(rig, d), with_glow(rig, d))
@@ -645,7 +654,10 @@ def miner():
         hip={"t": [(0, 0, 0, EO), (0.32, 2, 3, EI), (hit, -3, -5, EO), (0.62, -2, -3, EIO), (d, 0, 0)]},
         legF={"r": [(0, -16)]},
         legB={"r": [(0, 14)]},
-    ), with_glow(rig, d, front_tool("pick")), events=[(hit, "effect_rock")])
+    ), with_glow(rig, d, merge(front_tool("pick"), {
+        "armF": {"attachment": ATT((0, first_arm), (0.12, None), (hit - 0.04, first_arm))},
+        "armF_under": {"attachment": ATT((0, None), (0.12, first_arm), (hit - 0.04, None))}})),
+        events=[(hit, "effect_rock")])
 
     # Shovel: thrust into the rock (impact), scoop, toss the load over the shoulder, come round again.
     d = 1.0
@@ -871,7 +883,9 @@ def elevator_cabin():
         tier = look["tier"]
         rig.skins[skin]["slots"].update({"back": f"back_{tier}", "front": f"front_{tier}", "roof": f"roof_{tier}"})
     d = 1.3
-    rig.anim("wave", d, merge(wave_motion(rig, d), tracks(cabin={"t": [(0, 0, 0, EO), (0.2, 0, 2, EIO), (d, 0, 0)]})),
+    # The far arm waves, behind the head: the near one would cover the face in the narrow cabin.
+    rig.anim("wave", d, merge(wave_motion(rig, d, arm="armB"),
+                              tracks(cabin={"t": [(0, 0, 0, EO), (0.2, 0, 2, EIO), (d, 0, 0)]})),
              with_glow(rig, d))
     d = 2.4
     idle = idle_motion(rig, d, sway=3)

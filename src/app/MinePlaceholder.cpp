@@ -44,7 +44,12 @@ MinePlaceholder& MinePlaceholder::Create(engine::Scene& scene) {
     ReferenceFrame& frame = ReferenceFrame::Create(canvas, "Screen");
     ReferenceFrame::AddBackground(frame, kBackgroundArt, kSkyEdge, kGroundEdge);
     engine::GameObject& root = frame.GetGameObject();
-    Label(root, "Title", {0, 560}, {1000, 200}, 128.0f).SetText("Deadrock Mines");
+    // One line, as on the loading screen, clear of the moon.
+    engine::Text& title = Label(root, "Title", {0, 560}, {1000, 200}, 128.0f);
+    title.wrap = false;
+    title.autoSize = true;
+    title.autoSizeMin = 64.0f;
+    title.SetText("Deadrock Mines");
 
     auto& placeholder = canvas.AddComponent<MinePlaceholder>();
     placeholder.cashText = &Label(root, "Cash", {0, -560}, {1000, 140}, 96.0f);
