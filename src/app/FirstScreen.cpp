@@ -37,6 +37,8 @@ void FirstScreen::StartGame(engine::App& app) {
     world_ = std::make_unique<engine::World>();
     preferences_ = std::make_unique<engine::FilePreferenceStore>(app.SaveDir());
     cloud_ = std::make_unique<engine::FolderCloudStore>(app.SaveDir() / "cloud");
+    analytics_ = std::make_unique<engine::AnalyticsLoggerDesktop>(app.SaveDir());
+    engine::AnalyticsLogger::Install(analytics_.get());
     DataManager::Services services;
     services.preferences = preferences_.get();
     services.cloud = cloud_.get();
@@ -155,6 +157,8 @@ void FirstScreen::OnShutdown() {
     // The hub and the settings dialog's services use the stores below; they go first.
     DialogSetting::SetGameServices(nullptr);
     DataManager::Install(nullptr);
+    engine::AnalyticsLogger::Install(nullptr);
+    analytics_.reset();
     cloud_.reset();
     preferences_.reset();
 }

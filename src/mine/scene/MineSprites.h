@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class SkeletonAnimation;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace deadrock {
+
+// Building blocks of the mine's templates: a sprite child and a drawn skeleton.
+class MineSprites {
+public:
+    MineSprites() = delete;
+
+    static engine::SpriteRenderer& AddSprite(engine::GameObject& parent, std::string name,
+                                             std::string_view path, engine::Vector3 position, int order);
+    // A skeleton by resource path on `object`, drawn among the sprites at that sorting order.
+    static engine::SkeletonAnimation& AddSkeleton(engine::GameObject& object, std::string_view path,
+                                                  int order);
+    // The drawing order of a skeleton added by AddSkeleton.
+    static void SetSkeletonOrder(engine::GameObject& object, int order);
+};
+
+}  // namespace deadrock
