@@ -118,7 +118,7 @@ ElevatorController& ElevatorController::Build(engine::GameObject& root) {
         engine::Handle<CurrencyLabel>(&stored.GetGameObject().AddComponent<CurrencyLabel>());
 
     engine::GameObject& sign = root.CreateChild("LevelButton");
-    sign.GetTransform().SetLocalPosition({L::kCabinX + 0.2f, top + 3.9f, 0.0f});
+    sign.GetTransform().SetLocalPosition({L::kCabinX + 1.5f, top + 3.2f, 0.0f});
     auto& signSprite = sign.AddComponent<engine::SpriteRenderer>(ThemePaths::kMineLevelSign);
     signSprite.SetSortingOrder(70);
     sign.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.3f, 1.0f});

@@ -1,5 +1,6 @@
 #include "mine/scene/MineScene.h"
 
+#include "core/data/ScreenMetrics.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "mine/background/BackgroundSparkle.h"
 #include "mine/background/MineContinentTheme.h"
 #include "mine/background/MineTierBackground.h"
@@ -54,6 +56,11 @@ void MineScene::RegisterTemplates(engine::World& world) {
 void MineScene::Build(engine::Scene& scene) {
     engine::World& world = scene.GetWorld();
     RegisterTemplates(world);
+    // The layout needs the screen's shape; a start that did not fit the metrics yet takes the screen's.
+    const engine::UiSystem& ui = engine::UiSystem::Of(world);
+    if (ScreenMetrics::ReferenceAspect == 1.0f && ui.ScreenWidth() > 0 && ui.ScreenHeight() > 0) {
+        ScreenMetrics::Apply(ui.ScreenWidth(), ui.ScreenHeight());
+    }
 
     // The controller first: it wakes before the rest of the scene.
     engine::GameObject& controllerObject = scene.CreateObject("MineController");

@@ -114,12 +114,12 @@ void CorridorController::BuildTemplate(engine::GameObject& root) {
     shaft.pileSprite = engine::Handle<engine::SpriteRenderer>(
         &MineSprites::AddSprite(open, "Pile", "", {L::kStockBoxX + 0.75f, 0.3f, 0.0f}, 6));
     engine::Text& stock =
-        WorldLabel::Create(box.GetGameObject(), "Stock", {0.0f, 0.85f, 0.0f}, {300.0f, 60.0f}, 40.0f);
+        WorldLabel::Create(box.GetGameObject(), "Stock", {0.0f, -0.7f, 0.0f}, {300.0f, 60.0f}, 40.0f);
     auto& stockLabel = stock.GetGameObject().AddComponent<CurrencyLabel>();
     shaft.stockLabel = engine::Handle<CurrencyLabel>(&stockLabel);
 
     engine::GameObject& sign = open.CreateChild("LevelButton");
-    sign.GetTransform().SetLocalPosition({L::kStockBoxX - 0.2f, 2.3f, 0.0f});
+    sign.GetTransform().SetLocalPosition({L::kStockBoxX, 1.75f, 0.0f});
     auto& signSprite = sign.AddComponent<engine::SpriteRenderer>(ThemePaths::kMineLevelSign);
     signSprite.SetSortingOrder(20);
     sign.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.3f, 1.0f});
@@ -303,6 +303,10 @@ void CorridorController::Start() {
     UpdateRockFacePosition();
 
     const int32_t saved = SavedLevel();
+    if (saved < 0) {
+        // A damaged entry: the shaft was not bought.
+        DataManager::Instance().CurrentMine()->CorridorLevel[static_cast<size_t>(shaftNumber_ - 1)] = 0;
+    }
     if (saved > 0) {
         OpenShaft();
         SetLevel(saved);

@@ -46,7 +46,7 @@ void Show(engine::GameObject* object, bool shown) {
 WarehouseController& WarehouseController::Build(engine::GameObject& root) {
     auto& warehouse = root.AddComponent<WarehouseController>();
     engine::GameObject& sign = root.CreateChild("LevelButton");
-    sign.GetTransform().SetLocalPosition({2.3f, 2.6f, 0.0f});
+    sign.GetTransform().SetLocalPosition({1.4f, 2.6f, 0.0f});
     auto& signSprite = sign.AddComponent<engine::SpriteRenderer>(ThemePaths::kMineLevelSign);
     signSprite.SetSortingOrder(70);
     sign.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.3f, 1.0f});
