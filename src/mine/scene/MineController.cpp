@@ -102,6 +102,7 @@ void MineController::Awake() {
     mineOrder_ = mine != nullptr ? mine->MineOrder() : -1;
     GameController* controller = Controller();
     mineModel_ = controller != nullptr ? controller->GetMineModel(save.currentMine) : nullptr;
+    modelGeneration_ = controller != nullptr ? controller->ModelGeneration() : 0;
     if (mineModel_ == nullptr) {
         engine::LogError("the mine scene has no model for mine {}", save.currentMine);
     }
@@ -236,7 +237,8 @@ bool MineController::ReloadIfModelReplaced() {
     const SavegameData& save = DataManager::Instance().savegame;
     const MineSavegame* mine = DataManager::Instance().CurrentMine();
     const int32_t order = mine != nullptr ? mine->MineOrder() : -1;
-    if (controller->GetMineModel(save.currentMine) == mineModel_ && order == mineOrder_) {
+    if (controller->GetMineModel(save.currentMine) == mineModel_ && order == mineOrder_ &&
+        controller->ModelGeneration() == modelGeneration_) {
         return false;
     }
     // Every shaft, worker and label of this scene was built on the old model.
@@ -245,6 +247,12 @@ bool MineController::ReloadIfModelReplaced() {
     mineModel_ = controller->GetMineModel(save.currentMine);
     GetWorld().Scenes().LoadScene(kMineScene);
     return true;
+}
+
+MineModel* MineController::Model() const {
+    GameController* controller = Controller();
+    return controller != nullptr ? controller->GetMineModel(DataManager::Instance().savegame.currentMine)
+                                 : nullptr;
 }
 
 MineCameraScroller* MineController::CameraScroller() const {
@@ -273,15 +281,7 @@ void MineController::RefreshSuperCashLabel() {
 
 void MineController::RefreshIncome() {
     DataManager& hub = DataManager::Instance();
-    MineModel* model = mineModel_;
-    if (GameController* controller = Controller()) {
-        // Looked up anew: the stored pointer is only trusted while it is still the controller's model.
-        model = controller->GetMineModel(hub.savegame.currentMine);
-        if (model != mineModel_) {
-            return;
-        }
-    }
-    if (model != nullptr) {
+    if (MineModel* model = Model()) {
         model->UpdateIdleCash();
     }
     const double idleCash = hub.CurrentMineIdleCash();

@@ -78,7 +78,9 @@ public:
     // Run at the end of every income refresh; the shafts subscribe (owner-bound).
     engine::CallbackList<> incomeChangedCallbacks;
 
-    MineModel* Model() const { return mineModel_; }
+    // The current mine's model, looked up anew on every call (a rebuilt model never leaves this scene
+    // with a dangling one; the scene reloads at the end of that frame).
+    MineModel* Model() const;
     int32_t MineIndex() const { return mineIndex_; }
     const std::string& MineralName() const { return mineralName_; }
     const std::vector<std::string>& MineralSprites() const { return mineralSprites_; }
@@ -136,6 +138,7 @@ private:
     inline static engine::Handle<MineController> instance_;
     MineModel* mineModel_ = nullptr;
     int32_t mineOrder_ = -1;
+    uint64_t modelGeneration_ = 0;
     int32_t mineIndex_ = 0;
     std::string mineralName_;
     std::vector<std::string> mineralSprites_;
