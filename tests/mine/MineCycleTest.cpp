@@ -10,6 +10,7 @@
 #include "economy/WarehouseTransporter.h"
 #include "engine/ui/Text.h"
 #include "mine/MineSceneFixture.h"
+#include "mine/hooks/IManagerSeat.h"
 #include "mine/shafts/NewShaftSign.h"
 
 namespace deadrock::minetest {
@@ -176,6 +177,59 @@ TEST_F(NewPlayerFixture, FromTheFirstShaftToCash) {
     for (const int32_t step : {0, 1, 2, 3}) {
         EXPECT_NE(std::find(completed.begin(), completed.end(), step), completed.end()) << "step " << step;
     }
+}
+
+}  // namespace
+}  // namespace deadrock::minetest
+
+namespace deadrock::minetest {
+namespace {
+
+// A seat with a manager in it, standing in for the manager characters.
+struct SeatedDouble : engine::Component, IManagerSeat {
+    bool IsVacant() const override { return false; }
+    void ShowSeat() override {}
+    void RestoreFromSave(const ManagerSavegame&) override {}
+};
+
+class ManagedFixture : public MineSceneFixture {
+protected:
+    void PrepareSave(SavegameData& save) override {
+        save.mines[0].CorridorLevel = {1, 0};
+        save.mines[0].ElevatorLevel = 1;
+        save.mines[0].GroundLevel = 1;
+    }
+};
+
+TEST_F(ManagedFixture, ASeatedManagerKeepsEachAreaGoingWithoutTaps) {
+    EnterMine(10);
+    CorridorController& shaft = Shaft(1);
+    shaft.manager = engine::Handle<engine::Component>(&shaft.GetGameObject().AddComponent<SeatedDouble>());
+    Elevator().manager =
+        engine::Handle<engine::Component>(&Elevator().GetGameObject().AddComponent<SeatedDouble>());
+    Warehouse().manager =
+        engine::Handle<engine::Component>(&Warehouse().GetGameObject().AddComponent<SeatedDouble>());
+    CorridorWorker& miner = *shaft.miners.front().Get();
+    const double trip = miner.WalkTime() * 2 + miner.DigTime() + 0.7;
+    shaft.StartMiners();
+    Seconds(trip * 3 + 0.5);
+    // Three deliveries from one start, none lost: what the stock holds plus what the cabin took.
+    Elevator().cabin.Get()->Call();
+    Warehouse().StartWorkers();
+    Seconds(30.0);
+    EXPECT_GT(Save().firstAreaCoin, 10.0 + miner.Load() * 2.0);
+}
+
+TEST_F(ManagedFixture, TheOpenShaftCountFallsBackToTheSaveOnceTheColumnIsGone) {
+    EnterMine(10);
+    MineModel& model = Model();
+    EXPECT_EQ(model.Elevator().OpenShaftCount(), 1);
+    world->Scenes().RegisterScene("Empty", [](engine::Scene&) {});
+    world->Scenes().LoadScene("Empty");
+    Frames(2);
+    EXPECT_EQ(MineController::Instance(), nullptr);
+    EXPECT_EQ(controller->GetMineModel(0)->Elevator().OpenShaftCount(),
+              controller->GetMineModel(0)->ShaftCount());
 }
 
 }  // namespace

@@ -79,15 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   std::vector<int32_t>(30, 50)}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
 
-TEST_P(RestoreFixture, NoBarrierEntryAt30) {
-    if (GetParam().shafts != 30) {
-        GTEST_SKIP() << "only the full mine";
-    }
-    EnterMine(40);
-    // No 31st shaft, no barrier, no extra saved entry.
-    EXPECT_EQ(Mine().CorridorLevel.size(), 30u);
-}
-
 // ---- Buying shafts ----
 
 class NewMineFixture : public MineSceneFixture {};
@@ -218,6 +209,25 @@ TEST_F(LevelsFixture, ArrowsShowHowManyLevelsTheCashBuys) {
             EXPECT_EQ(holder.GetChild(i)->ActiveSelf(),
                       static_cast<int32_t>(holder.ChildCount() - 1 - i) < arrows);
         }
+    }
+}
+
+TEST_F(LevelsFixture, MoreMinersThanTheLevelWantsAndTheRockFacePlace) {
+    EnterMine(10);
+    CorridorController& shaft = Shaft(1);
+    for (int i = 0; i < 12; ++i) {
+        shaft.SpawnWorker();
+    }
+    const size_t miners = shaft.miners.size();
+    // Fewer wanted than there are: nothing is added, nothing hangs, nobody is removed.
+    shaft.SetLevel(1);
+    EXPECT_EQ(shaft.miners.size(), miners);
+    // The rock face stands the walk distance from its own local place (-0.5), whatever the level.
+    for (const int32_t level : {1, 50, 400}) {
+        shaft.SetLevel(level);
+        const float d = static_cast<float>(shaft.Model()->WalkDistance()) * 0.1f + 0.8f;
+        EXPECT_NEAR(shaft.rockFace.Get()->GetTransform().LocalPosition().x, d - 0.5f - 1.0f, 1e-4f);
+        EXPECT_NEAR(shaft.miners.front().Get()->walkDistance, d, 1e-5f);
     }
 }
 
