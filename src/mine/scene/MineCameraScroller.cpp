@@ -23,16 +23,26 @@ void MineCameraScroller::ScrollToTop() {
 }
 
 void MineCameraScroller::LateUpdate() {
+    // The event system lives for the run; a missing one is looked for again once a second, not every
+    // frame (the search walks every object).
+    engine::EventSystem* events = events_.Get();
+    if (events == nullptr && GetTime().FrameCount() >= nextEventSearch_) {
+        events = engine::EventSystem::Current(GetWorld());
+        events_ = engine::Handle<engine::EventSystem>(events);
+        nextEventSearch_ = GetTime().FrameCount() + 60;
+    }
     bool held = false;
     float pointerY = lastPointerY;
-    engine::EventSystem* events = engine::EventSystem::Current(GetWorld());
     if (events != nullptr && !events->Touches().empty()) {
         held = true;
         if (auto* camera = GetGameObject().GetComponent<engine::CameraComponent>()) {
             pointerY = camera->ScreenToViewport(events->Touches().front().position).y;
         }
     }
-    Step(held, pointerY, UIHelpers::IsPointerOverUI(GetWorld()));
+    // The interface hit test lays the canvases out; it only matters while the pointer is down, a release
+    // is due, or the view moves on its own.
+    const bool matters = held || wasHeld_ || velocity != 0.0f || scrollTween_.IsActive();
+    Step(held, pointerY, events != nullptr && matters && UIHelpers::IsPointerOverUI(GetWorld()));
 }
 
 void MineCameraScroller::Step(bool held, float y, bool overUi) {

@@ -4,11 +4,13 @@
 #include <deque>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 class CameraComponent;
-}
+class EventSystem;
+}  // namespace engine
 
 namespace deadrock {
 
@@ -49,6 +51,8 @@ protected:
 
 private:
     engine::Tween scrollTween_;
+    engine::Handle<engine::EventSystem> events_;
+    int64_t nextEventSearch_ = 0;
     bool wasHeld_ = false;
     int64_t lastStepFrame_ = -2;
 };

@@ -17,10 +17,11 @@ engine::SpriteRenderer& MineSprites::AddSprite(engine::GameObject& parent, std::
 }
 
 engine::SkeletonAnimation& MineSprites::AddSkeleton(engine::GameObject& object, std::string_view path,
-                                                    int order) {
+                                                    int order, engine::RectF bounds) {
     auto& skeleton = object.AddComponent<engine::SkeletonAnimation>(path);
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.BindSkeleton(skeleton);
+    renderer.SetLocalBounds(bounds);
     renderer.SetSortingOrder(order);
     return skeleton;
 }
