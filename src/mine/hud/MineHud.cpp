@@ -89,7 +89,7 @@ void MineHud::Build(engine::GameObject& root, MineController& controller) {
         DialogTemplates::AddRect(barObject, "Income", {120.0f, -20.0f}, {300.0f, 120.0f});
     controller.incomeHolder = engine::Handle<engine::GameObject>(&income.GetGameObject());
     engine::Text& idleName =
-        HudText(income.GetGameObject(), "IdleName", {0.0f, 30.0f}, {300.0f, 40.0f}, 28.0f);
+        HudText(income.GetGameObject(), "IdleName", {0.0f, 30.0f}, {420.0f, 40.0f}, 26.0f);
     idleName.color = kGold;
     controller.idleCurrencyNameLabel = engine::Handle<engine::Text>(&idleName);
     engine::Text& incomeText =
@@ -137,7 +137,7 @@ void MineHud::Build(engine::GameObject& root, MineController& controller) {
 
     // Side buttons down the left, with their turning glow.
     auto sideButton = [&](const char* name, int row, const char* icon) -> RotatingGlowButton& {
-        const float y = -(kFirstButtonY + kButtonStep * static_cast<float>(row));
+        const float y = -(kFirstSideButtonY + kButtonStep * static_cast<float>(row));
         return HudButton<RotatingGlowButton>(root, name, topLeft, {1080.0f - kButtonX, y}, icon, true);
     };
     controller.dailyRewardButton =

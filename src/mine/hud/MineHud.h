@@ -22,6 +22,8 @@ public:
     static constexpr float kFirstButtonY = 300.0f;
     static constexpr float kButtonStep = 160.0f;
     static constexpr float kButtonSize = 140.0f;
+    // The side buttons start below the surface, so that the resting cabin stays free to tap.
+    static constexpr float kFirstSideButtonY = 780.0f;
 
     static void Build(engine::GameObject& root, MineController& controller);
 };
