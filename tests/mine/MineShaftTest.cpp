@@ -295,3 +295,36 @@ TEST_F(GemOfferFixture, GemPriceComesFromTheCashPriceAndTheContinentsIdleCash) {
 
 }  // namespace
 }  // namespace deadrock::minetest
+
+namespace deadrock::minetest {
+namespace {
+
+class TierFixture : public MineSceneFixture {
+protected:
+    void PrepareSave(SavegameData& save) override { save.mines[0].CorridorLevel = {5, 4, 3, 2, 1}; }
+};
+
+TEST_F(TierFixture, ABrokenBarrierRevealsTheNextTier) {
+    EnterMine(20);
+    ASSERT_EQ(Column().shafts.size(), 5u);
+    MileStoneBarrier& barrier = *Controller().barrier.Get();
+    EXPECT_TRUE(barrier.IsConfigured());
+    EXPECT_EQ(barrier.Hours(), 1);
+    EXPECT_DOUBLE_EQ(barrier.Cost(), 2.4e8);
+    TierMarker& marker = *Controller().tierBackground.Get()->Marker(0);
+    EXPECT_FLOAT_EQ(barrier.GetTransform().Position().y, marker.GetTransform().Position().y);
+    Column().PlayTierReveal();
+    EXPECT_TRUE(Controller().buildEffects.Get()->tierEffect.Get()->ActiveSelf());
+    Seconds(0.45);
+    EXPECT_EQ(Column().shafts.size(), 5u);
+    Seconds(0.1);
+    ASSERT_EQ(Column().shafts.size(), 6u);
+    EXPECT_FALSE(marker.GetGameObject().ActiveSelf());
+    EXPECT_EQ(Mine().CorridorLevel.size(), 6u);
+    EXPECT_FALSE(Shaft(6).IsOpen());
+    Seconds(1.0);
+    EXPECT_FALSE(Controller().buildEffects.Get()->tierEffect.Get()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace deadrock::minetest
