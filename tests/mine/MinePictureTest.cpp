@@ -1,6 +1,7 @@
 // The mine drawn by the software renderer at both reference sizes, saved beside the build for looking at
 // (new mine, a mid-game save, a late save on the third continent).
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,9 +68,28 @@ TEST_P(MinePictureFixture, DrawsTheMine) {
         (std::string(c.name) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png");
     std::filesystem::create_directories(out.parent_path());
     EXPECT_TRUE(device->SavePng(out));
-    // Something of the scene shows: the picture is not one flat colour.
+    // The HUD and the world pass both drew: bright cash digits in the top bar, and the first shaft's band
+    // is not the bare background.
     const engine::PixelImage frame = device->ReadPixels();
-    EXPECT_GT(frame.width, 0);
+    ASSERT_FALSE(frame.IsEmpty());
+    auto count = [&frame](int x0, int y0, int x1, int y1, auto&& test) {
+        int n = 0;
+        for (int y = y0; y < y1; y += 2) {
+            for (int x = x0; x < x1; x += 2) {
+                n += test(frame.At(x, y)) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const int digits =
+        count(100, 40, 320, 140, [](SDL_Color c) { return c.r > 220 && c.g > 220 && c.b > 220; });
+    EXPECT_GT(digits, 100);
+    const float floorY = ScreenOf(Shaft(1).GetTransform().Position()).y;
+    const int y0 = static_cast<int>(floorY) - 200;
+    const int drawn = count(0, y0, c.width, y0 + 200, [](SDL_Color px) {
+        return std::abs(px.r - 0x2a) + std::abs(px.g - 0x1e) + std::abs(px.b - 0x18) > 60;
+    });
+    EXPECT_GT(drawn, 500);
     world.reset();
     render.reset();
 }
@@ -80,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"new", 1080, 2340, 0, {0}, 0, 0},
                       PictureCase{"mid", 1080, 1920, 0, {40, 22, 9, 0}, 30, 25},
                       PictureCase{"mid", 1080, 2340, 0, {40, 22, 9, 0}, 30, 25},
+                      PictureCase{"sand", 1080, 1920, 5, {100, 80, 60, 40, 20, 0}, 200, 150},
+                      PictureCase{"sand", 1080, 2340, 5, {100, 80, 60, 40, 20, 0}, 200, 150},
                       PictureCase{"late_sakura", 1080, 1920, 10, std::vector<int32_t>(30, 600), 1500, 1400},
                       PictureCase{"late_sakura", 1080, 2340, 10, std::vector<int32_t>(30, 600), 1500, 1400}),
     [](const ::testing::TestParamInfo<PictureCase>& info) {
