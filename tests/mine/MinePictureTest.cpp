@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "mine/MineSceneFixture.h"
+#include "support/GoldenPicture.h"
 
 namespace deadrock::minetest {
 namespace {
@@ -25,6 +26,8 @@ struct PictureCase {
     std::vector<int32_t> shafts;
     int32_t elevator;
     int32_t warehouse;
+    bool golden =
+        false;  // compared with tests/data/mine_<name>_<size>.png (retake them when the art changes)
 };
 
 class MinePictureFixture : public MineSceneFixture, public ::testing::WithParamInterface<PictureCase> {
@@ -90,6 +93,9 @@ TEST_P(MinePictureFixture, DrawsTheMine) {
         return std::abs(px.r - 0x2a) + std::abs(px.g - 0x1e) + std::abs(px.b - 0x18) > 60;
     });
     EXPECT_GT(drawn, 500);
+    if (c.golden) {
+        testsupport::ExpectMatchesGolden(frame, out, out.filename().string().insert(0, "mine_"));
+    }
     world.reset();
     render.reset();
 }
@@ -98,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, MinePictureFixture,
     ::testing::Values(PictureCase{"new", 1080, 1920, 0, {0}, 0, 0},
                       PictureCase{"new", 1080, 2340, 0, {0}, 0, 0},
-                      PictureCase{"mid", 1080, 1920, 0, {40, 22, 9, 0}, 30, 25},
-                      PictureCase{"mid", 1080, 2340, 0, {40, 22, 9, 0}, 30, 25},
+                      PictureCase{"mid", 1080, 1920, 0, {40, 22, 9, 0}, 30, 25, true},
+                      PictureCase{"mid", 1080, 2340, 0, {40, 22, 9, 0}, 30, 25, true},
                       PictureCase{"sand", 1080, 1920, 5, {100, 80, 60, 40, 20, 0}, 200, 150},
                       PictureCase{"sand", 1080, 2340, 5, {100, 80, 60, 40, 20, 0}, 200, 150},
                       PictureCase{"late_sakura", 1080, 1920, 10, std::vector<int32_t>(30, 600), 1500, 1400},
