@@ -8,10 +8,14 @@
 #include "economy/ElevatorModel.h"
 #include "economy/WarehouseModel.h"
 #include "economy/WarehouseTransporter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Text.h"
 #include "mine/MineSceneFixture.h"
 #include "mine/hooks/IManagerSeat.h"
+#include "mine/scene/MineCameraScroller.h"
 #include "mine/shafts/NewShaftSign.h"
+#include "ui/widgets/GameButton.h"
 
 namespace deadrock::minetest {
 namespace {
@@ -230,6 +234,102 @@ TEST_F(ManagedFixture, TheOpenShaftCountFallsBackToTheSaveOnceTheColumnIsGone) {
     EXPECT_EQ(MineController::Instance(), nullptr);
     EXPECT_EQ(controller->GetMineModel(0)->Elevator().OpenShaftCount(),
               controller->GetMineModel(0)->ShaftCount());
+}
+
+}  // namespace
+}  // namespace deadrock::minetest
+
+namespace deadrock::minetest {
+namespace {
+
+class LookFixture : public MineSceneFixture {
+protected:
+    void PrepareSave(SavegameData& save) override {
+        save.mines[0].CorridorLevel = {1, 0};
+        save.mines[0].ElevatorLevel = 1;
+        save.mines[0].GroundLevel = 1;
+    }
+};
+
+TEST_F(LookFixture, WorkerSkinsFollowTheEquippedCards) {
+    EnterMine(10);
+    CorridorWorker& miner = *Shaft(1).miners.front().Get();
+    struct Case {
+        int32_t card;
+        const char* skin;
+        const char* dig;
+    };
+    // Card 17 is the eighth skin (an epic: the drill); any negative id, a damaged save included, the first.
+    const Case cases[] = {{17, "epic1", "drill"},   {23, "common4", "smash"}, {5, "rare2", "dig"},
+                          {-1, "common1", "smash"}, {-7, "common1", "smash"}, {9, "legendary", "drill"}};
+    for (const Case& c : cases) {
+        Save().currentCorridorCard = c.card;
+        Shaft(1).ApplyWorkerSkins();
+        EXPECT_EQ(miner.GetSkeleton()->SkinName(), c.skin) << c.card;
+        EXPECT_EQ(miner.digAnimation, c.dig) << c.card;
+    }
+    Save().currentWarehouseCard = 27;
+    Warehouse().ApplyWorkerSkins();
+    EXPECT_EQ(Warehouse().transporters.front().Get()->walkAnimation, "walk_epic");
+    Save().currentElevatorCard = -3;
+    Elevator().ApplySkin();
+    EXPECT_EQ(Elevator().cabin.Get()->GetSkeleton()->SkinName(), "common1");
+}
+
+TEST_F(LookFixture, TransportersSpreadAroundTheirPlace) {
+    EnterMine(10);
+    Warehouse().SpawnWorker();
+    Warehouse().SpawnWorker();
+    ASSERT_EQ(Warehouse().transporters.size(), 3u);
+    const float offsets[] = {0.0f, 0.2f, -0.2f};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(Warehouse().transporters[i].Get()->offsetX, offsets[i], 1e-5f);
+        EXPECT_NEAR(Warehouse().transporters[i].Get()->startDelay, 0.7f * static_cast<float>(i), 1e-5f);
+    }
+}
+
+TEST_F(LookFixture, CabinFillPictureFollowsItsLoad) {
+    EnterMine(10);
+    ElevatorCabin& cabin = *Elevator().cabin.Get();
+    const double capacity = Model().Elevator().LoadStat().Value();
+    engine::GameObject& fill = cabin.loadSprite.Get()->GetGameObject();
+    struct Case {
+        double share;
+        bool shown;
+    };
+    const Case cases[] = {{0.00005, false}, {0.2, true}, {1.0 / 3.0, true}, {0.9, true}, {0.0, false}};
+    for (const Case& c : cases) {
+        cabin.loadLabel.Get()->SetAmount(capacity * c.share);
+        cabin.ShowLoad();
+        EXPECT_EQ(fill.ActiveSelf(), c.shown) << c.share;
+    }
+}
+
+class ScrollButtonsFixture : public MineSceneFixture {
+protected:
+    void PrepareSave(SavegameData& save) override {
+        save.mines[0].CorridorLevel.assign(12, 9);
+        save.mines[0].CorridorLevel.push_back(0);
+    }
+};
+
+TEST_F(ScrollButtonsFixture, ScrollButtonsShowByTheCameraHeight) {
+    EnterMine(10);
+    MineController& hud = Controller();
+    ASSERT_TRUE(hud.scrollButtonsGroup.Get()->ActiveSelf());
+    engine::Transform& camera = Camera().GetTransform();
+    camera.SetPosition({0.0f, -0.44f, 0.0f});
+    Frames(1);
+    EXPECT_FALSE(hud.scrollTopButton.Get()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(hud.scrollBottomButton.Get()->GetGameObject().ActiveSelf());
+    hud.ScrollViewToLastShaft();
+    Seconds(0.6);
+    EXPECT_NEAR(camera.Position().y, std::max(hud.ShaftViewY(12) - 6.0f, hud.CameraScroller()->minY), 1e-3f);
+    EXPECT_TRUE(hud.scrollTopButton.Get()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(hud.scrollBottomButton.Get()->GetGameObject().ActiveSelf());
+    hud.ScrollViewToTop();
+    Seconds(0.6);
+    EXPECT_NEAR(camera.Position().y, -0.44f, 1e-3f);
 }
 
 }  // namespace

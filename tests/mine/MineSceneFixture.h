@@ -22,6 +22,7 @@
 #include "engine/device/AnalyticsLoggerFake.h"
 #include "engine/io/Log.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/io/Resources.h"
 #include "engine/render/CameraComponent.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -102,6 +103,7 @@ protected:
     void SetUp() override {
         sink_ = engine::SetLogSink(
             [this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+        engine::Resources::SetRoot(DEADROCK_RESOURCE_DIR);
         const engine::Vec2 size = ScreenSize();
         ScreenMetrics::Apply(static_cast<int>(size.x), static_cast<int>(size.y));
         clock.SetNow(engine::TicksFromUtc(2030, 3, 10, 12, 0, 0));

@@ -682,9 +682,14 @@ void CorridorController::ApplyWorkerSkins() {
     const char* dig = index < 4 ? "smash" : index < 7 ? "dig" : "drill";
     for (const auto& handle : miners) {
         CorridorWorker* miner = handle.Get();
-        if (miner == nullptr || !miner->ApplySkin(skin)) {
+        if (miner == nullptr) {
             continue;
         }
+        miner->ApplySkin(skin);
+        if (miner->digAnimation == dig) {
+            continue;
+        }
+        // A miner at the rock face goes on digging with the new tool; the trip's timing stays.
         miner->digAnimation = dig;
         if (miner->state == MinerState::Digging) {
             miner->Play(dig, true);
