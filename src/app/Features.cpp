@@ -3,6 +3,7 @@
 #include "app/GameScenes.h"
 #include "core/data/DataManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/device/AnalyticsLogger.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
 #include "ui/UiFeatures.h"
@@ -22,12 +23,13 @@ std::shared_ptr<engine::GameServices> Unowned(engine::GameServices* services) {
 
 void Features::Install(engine::World& world, const engine::DeviceServices& devices,
                        const ShellControls& shell) {
-    // Process-wide users of the device: the data hub, the sound output, the settings dialog.
+    // Process-wide users of the device: the data hub, the sound output, analytics, the settings dialog.
     DataManager::Services data;
     data.preferences = devices.preferences;
     data.cloud = devices.cloud;
     DataManager::Configure(data);
     engine::Audio::SetBackend(devices.audio);
+    engine::AnalyticsLogger::Install(devices.analytics);
     DialogSetting::SetGameServices(Unowned(devices.gameServices));
 
     // Each feature's templates and scenes.
@@ -36,6 +38,7 @@ void Features::Install(engine::World& world, const engine::DeviceServices& devic
 }
 
 void Features::Uninstall() {
+    engine::AnalyticsLogger::Install(nullptr);
     engine::Audio::SetBackend(nullptr);
     DialogSetting::SetGameServices(nullptr);
     DataManager::Install(nullptr);

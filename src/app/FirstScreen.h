@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/device/AnalyticsLoggerDesktop.h"
 #include "engine/device/FolderCloudStore.h"
 #include "engine/device/GameServicesDesktop.h"
 #include "engine/device/SocialSdkDesktop.h"
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<engine::FilePreferenceStore> preferences_;
     std::unique_ptr<engine::FolderCloudStore> cloud_;
     std::unique_ptr<engine::GameServicesDesktop> gameServices_;
+    std::unique_ptr<engine::AnalyticsLoggerDesktop> analytics_;
     engine::SocialSdkDesktop social_;
 };
 

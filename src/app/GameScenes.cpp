@@ -1,11 +1,11 @@
 #include "app/GameScenes.h"
 
-#include "app/MinePlaceholder.h"
 #include "app/MineTravelScreen.h"
 #include "core/controller/GameController.h"
 #include "core/startup/LoadingScreen.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
+#include "mine/scene/MineScene.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/feedback/FlyingIconEffect.h"
 #include "ui/feedback/ReceiveEffectService.h"
@@ -38,7 +38,7 @@ void GameScenes::Register(engine::World& world, const engine::DeviceServices& de
         FlyingIconEffect::Create(scene.GetWorld(), &controller);
         ToastMessage::Create(controller);
     });
-    scenes.RegisterScene("Mine", [](engine::Scene& scene) { MinePlaceholder::Create(scene); });
+    scenes.RegisterScene("Mine", [](engine::Scene& scene) { MineScene::Build(scene); });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {
         scene.CreateObject("MineTravel").AddComponent<MineTravelScreen>();
     });

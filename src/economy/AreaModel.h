@@ -23,6 +23,9 @@ public:
     // Written by the mine model when it is built and by the mine scene afterwards.
     int32_t Level = 1;
     bool HasManager = false;
+    // A shaft is open once bought (a saved level above 0); the closed next shaft's model only prices its
+    // sign and counts in no sum. The elevator and the warehouse leave it set.
+    bool IsOpen = true;
 
     const ProductionFactors& Factors() const { return factors_; }
     const EffectBonus& Effect() const { return *effect_; }

@@ -9,7 +9,7 @@ namespace deadrock {
 double CorridorProduction::TotalRate(bool includeUnmanaged) const {
     double total = 0.0;
     for (const auto& [number, shaft] : corridors_) {
-        if (includeUnmanaged || shaft->HasManager) {
+        if (shaft->IsOpen && (includeUnmanaged || shaft->HasManager)) {
             total += RateOf(*shaft);
         }
     }

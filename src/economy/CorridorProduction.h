@@ -17,7 +17,8 @@ public:
 
     explicit CorridorProduction(const Corridors& corridors) : corridors_(corridors) {}
 
-    // The sum over the shafts, of every shaft or only of those with a manager.
+    // The sum over the open shafts, of every one or only of those with a manager; a closed shaft's model
+    // exists only to price its sign.
     double TotalRate(bool includeUnmanaged) const;
     // One shaft's rate at its level (or `extraLevels` above it, within the table); 0 for a shaft
     // number the mine has no model for.

@@ -50,6 +50,7 @@ void MineModel::LoadFromSavegame(const MineSavegame& save) {
         CorridorModel* shaft = GetCorridor(number);
         const int32_t level = save.CorridorLevel[static_cast<size_t>(number - 1)];
         if (shaft != nullptr && level > 0) {
+            shaft->IsOpen = true;
             shaft->Level = std::min(level, std::max(1, shaft->MaxLevel()));
             shaft->HasManager = save.CorridorCurrentManager.count(number) > 0;
         }
@@ -67,6 +68,7 @@ CorridorModel* MineModel::GetCorridor(int32_t shaftNumber) {
     }
     auto shaft =
         std::make_unique<CorridorModel>(shaftNumber, *tier, factors_, tables_.ShaftEffects(), scales_.Shafts);
+    shaft->IsOpen = false;
     CorridorModel* created = shaft.get();
     corridors_.emplace(shaftNumber, std::move(shaft));
     return created;

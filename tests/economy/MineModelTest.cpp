@@ -156,10 +156,10 @@ TEST_F(MineModelTest, ShaftRatesCountOnlyManagedShaftsWhenIdle) {
     SeatAllManagers(save);
     const std::unique_ptr<MineModel> mine = world.Build(0);
     const CorridorProduction& shafts = mine->CorridorProductionSource();
-    // Shaft 3 is unopened, so it has no manager and no share.
+    // Shaft 3 is unopened: its model prices the sign, but it has no share of either sum.
     EXPECT_DOUBLE_EQ(shafts.IdleRate(), shafts.CorridorRate(1) + shafts.CorridorRate(2));
-    EXPECT_DOUBLE_EQ(shafts.TotalRate(true),
-                     shafts.CorridorRate(1) + shafts.CorridorRate(2) + shafts.CorridorRate(3));
+    EXPECT_DOUBLE_EQ(shafts.TotalRate(true), shafts.CorridorRate(1) + shafts.CorridorRate(2));
+    EXPECT_GT(shafts.CorridorRate(3), 0.0);
     EXPECT_EQ(shafts.CorridorRate(7), 0.0);
     EXPECT_GT(shafts.CorridorRate(1, 10), shafts.CorridorRate(1));
     EXPECT_EQ(shafts.CorridorRate(1, 5000), shafts.CorridorRate(1, 800 - 30));

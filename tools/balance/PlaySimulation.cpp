@@ -376,6 +376,7 @@ void PlaySimulation::OpenShaft(Mine& mine, int32_t shaft) {
     MineSavegame& save = saves_[static_cast<size_t>(mine.position)];
     save.CorridorLevel[static_cast<size_t>(shaft - 1)] = 1;
     mine.model->GetCorridor(shaft)->Level = 1;
+    mine.model->GetCorridor(shaft)->IsOpen = true;
     mine.shafts.resize(static_cast<size_t>(shaft));
     RefreshShaft(mine, shaft);
     // The column adds the next shaft at once except at a tier boundary, where the barrier comes first;

@@ -233,6 +233,7 @@ std::unique_ptr<MineModel> GameController::BuildMineModel(int32_t mineIndex) {
 }
 
 void GameController::CreateMineModels() {
+    ++modelGeneration_;
     mineModels_.clear();
     const size_t count = DataManager::Instance().savegame.mines.size();
     for (size_t i = 0; i < count; ++i) {
@@ -249,6 +250,7 @@ void GameController::ReplaceMineModel(int32_t mineIndex) {
         engine::LogError("no mine model {} to replace", mineIndex);
         return;
     }
+    ++modelGeneration_;
     mineModels_[static_cast<size_t>(mineIndex)] = BuildMineModel(mineIndex);
 }
 

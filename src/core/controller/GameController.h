@@ -107,6 +107,9 @@ public:
     // One model per entry of the savegame's mine list, at the same index.
     const std::vector<std::unique_ptr<MineModel>>& MineModels() const { return mineModels_; }
     MineModel* GetMineModel(int32_t mineIndex) const;
+    // Counts the rebuilds of the models (all of them, or one replaced), so that a scene built on a model
+    // can tell that it is gone even when the new one took its address.
+    uint64_t ModelGeneration() const { return modelGeneration_; }
     // The research scales every model reads; the research effects write them.
     ResearchScales& Scales() { return scales_; }
 
@@ -168,6 +171,7 @@ private:
     std::unique_ptr<EconomyTables> economyTables_;
     ResearchScales scales_;
     std::vector<std::unique_ptr<MineModel>> mineModels_;
+    uint64_t modelGeneration_ = 0;
     bool backKeyPressed_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class AnalyticsLogger;
 class AudioBackend;
 class CloudStore;
 class GameServices;
@@ -20,6 +21,7 @@ struct DeviceServices {
     GameServices* gameServices = nullptr;
     SocialSdk* social = nullptr;
     NotificationService* notifications = nullptr;
+    AnalyticsLogger* analytics = nullptr;
     // Sound output; none plays nothing.
     std::shared_ptr<AudioBackend> audio;
 };
