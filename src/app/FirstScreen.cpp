@@ -41,6 +41,7 @@ void FirstScreen::StartGame(engine::App& app) {
     cloud_ = std::make_unique<engine::FolderCloudStore>(app.SaveDir() / "cloud",
                                                         engine::FolderCloudStore::Writes::Background);
     gameServices_ = std::make_unique<engine::GameServicesDesktop>(*cloud_);
+    notifications_ = std::make_unique<engine::NotificationServiceDesktop>(app.SaveDir());
 
     // The device services, built once here and handed in once.
     engine::DeviceServices devices;
@@ -48,6 +49,7 @@ void FirstScreen::StartGame(engine::App& app) {
     devices.cloud = cloud_.get();
     devices.gameServices = gameServices_.get();
     devices.social = &social_;
+    devices.notifications = notifications_.get();
     // Sound plays through the mixer in a window; a headless run stays silent.
     if (!app.IsHeadless()) {
         devices.audio = std::make_shared<engine::MixerAudioBackend>();
@@ -158,6 +160,7 @@ void FirstScreen::OnShutdown() {
     // The hub and the settings dialog's services use the stores below; they go first.
     Features::Uninstall();
     gameServices_.reset();
+    notifications_.reset();
     cloud_.reset();
     preferences_.reset();
 }

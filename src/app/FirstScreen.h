@@ -6,6 +6,7 @@
 
 #include "engine/device/FolderCloudStore.h"
 #include "engine/device/GameServicesDesktop.h"
+#include "engine/device/NotificationServiceDesktop.h"
 #include "engine/device/SocialSdkDesktop.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/platform/AppHooks.h"
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<engine::FilePreferenceStore> preferences_;
     std::unique_ptr<engine::FolderCloudStore> cloud_;
     std::unique_ptr<engine::GameServicesDesktop> gameServices_;
+    std::unique_ptr<engine::NotificationServiceDesktop> notifications_;
     engine::SocialSdkDesktop social_;
 };
 

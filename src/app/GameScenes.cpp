@@ -6,6 +6,7 @@
 #include "core/startup/LoadingScreen.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
+#include "services/notifications/LocalNotificationScheduler.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/feedback/FlyingIconEffect.h"
 #include "ui/feedback/ReceiveEffectService.h"
@@ -27,7 +28,8 @@ void GameScenes::Register(engine::World& world, const engine::DeviceServices& de
     scenes.RegisterScene(kFirstScene, [cloud, preferences](engine::Scene& scene) {
         LoadingScreen::Create(scene, cloud, preferences);
     });
-    scenes.RegisterScene("Init", [platform](engine::Scene& scene) {
+    engine::NotificationService* notifications = devices.notifications;
+    scenes.RegisterScene("Init", [platform, notifications](engine::Scene& scene) {
         // The presentation services are children of the controller, which finds them when it wakes (Awake
         // runs after the builder returns, so every child exists by then).
         engine::GameObject& controller = scene.CreateObject("GameController");
@@ -37,6 +39,7 @@ void GameScenes::Register(engine::World& world, const engine::DeviceServices& de
         ReceiveEffectService::Create(controller);
         FlyingIconEffect::Create(scene.GetWorld(), &controller);
         ToastMessage::Create(controller);
+        LocalNotificationScheduler::CreateUnder(controller, notifications);
     });
     scenes.RegisterScene("Mine", [](engine::Scene& scene) { MinePlaceholder::Create(scene); });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {
