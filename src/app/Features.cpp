@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
+#include "services/achievements/AchievementsFeature.h"
 #include "ui/UiFeatures.h"
 #include "ui/settings/DialogSetting.h"
 
@@ -32,6 +33,7 @@ void Features::Install(engine::World& world, const engine::DeviceServices& devic
 
     // Each feature's templates and scenes.
     RegisterUiFeatures(world);
+    RegisterAchievementsFeature(world);
     GameScenes::Register(world, devices, shell);
 }
 

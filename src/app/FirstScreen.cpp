@@ -17,6 +17,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "services/achievements/DialogAchievements.h"
+#include "services/achievements/GameServicesIds.h"
 #include "ui/style/SortingLayers.h"
 
 namespace deadrock {
@@ -40,7 +42,10 @@ void FirstScreen::StartGame(engine::App& app) {
         app.SaveDir(), engine::FilePreferenceStore::Writes::Background);
     cloud_ = std::make_unique<engine::FolderCloudStore>(app.SaveDir() / "cloud",
                                                         engine::FolderCloudStore::Writes::Background);
-    gameServices_ = std::make_unique<engine::GameServicesDesktop>(*cloud_);
+    gameServices_ = std::make_unique<engine::GameServicesDesktop>(*cloud_, app.SaveDir());
+    // The desktop keeps achievements itself: the game's catalogue, and the game's own list as the view.
+    gameServices_->SetCatalogue(GameServicesIds::Catalogue());
+    gameServices_->SetAchievementsView(&DialogAchievements::Open);
     notifications_ = std::make_unique<engine::NotificationServiceDesktop>(app.SaveDir());
 
     // The device services, built once here and handed in once.
@@ -101,6 +106,9 @@ engine::EventSystem* FirstScreen::EventSystemOfWorld() const {
 
 void FirstScreen::OnFrame(double unscaledDt) {
     social_.Poll();
+    if (gameServices_) {
+        gameServices_->Poll();
+    }
     if (world_) {
         world_->Tick(unscaledDt);
     }
