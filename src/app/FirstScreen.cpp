@@ -47,6 +47,12 @@ void FirstScreen::StartGame(engine::App& app) {
     gameServices_->SetCatalogue(GameServicesIds::Catalogue());
     gameServices_->SetAchievementsView(&DialogAchievements::Open);
     notifications_ = std::make_unique<engine::NotificationServiceDesktop>(app.SaveDir());
+#ifdef __ANDROID__
+    storePage_ =
+        std::make_unique<engine::StorePageDesktop>(engine::StorePage::MarketAddress(kApplicationId), false);
+#else
+    storePage_ = std::make_unique<engine::StorePageDesktop>(DEADROCK_STORE_URL, app.IsHeadless());
+#endif
 
     // The device services, built once here and handed in once.
     engine::DeviceServices devices;
@@ -55,6 +61,7 @@ void FirstScreen::StartGame(engine::App& app) {
     devices.gameServices = gameServices_.get();
     devices.social = &social_;
     devices.notifications = notifications_.get();
+    devices.storePage = storePage_.get();
     // Sound plays through the mixer in a window; a headless run stays silent.
     if (!app.IsHeadless()) {
         devices.audio = std::make_shared<engine::MixerAudioBackend>();
@@ -169,6 +176,7 @@ void FirstScreen::OnShutdown() {
     Features::Uninstall();
     gameServices_.reset();
     notifications_.reset();
+    storePage_.reset();
     cloud_.reset();
     preferences_.reset();
 }
