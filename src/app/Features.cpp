@@ -5,7 +5,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
+#include "services/ServiceDevices.h"
 #include "services/achievements/AchievementsFeature.h"
+#include "services/rating/RatingFeature.h"
 #include "ui/UiFeatures.h"
 #include "ui/settings/DialogSetting.h"
 
@@ -30,16 +32,19 @@ void Features::Install(engine::World& world, const engine::DeviceServices& devic
     DataManager::Configure(data);
     engine::Audio::SetBackend(devices.audio);
     DialogSetting::SetGameServices(Unowned(devices.gameServices));
+    ServiceDevices::Install(devices);
 
     // Each feature's templates and scenes.
     RegisterUiFeatures(world);
     RegisterAchievementsFeature(world);
+    RegisterRatingFeature(world);
     GameScenes::Register(world, devices, shell);
 }
 
 void Features::Uninstall() {
     engine::Audio::SetBackend(nullptr);
     DialogSetting::SetGameServices(nullptr);
+    ServiceDevices::Uninstall();
     DataManager::Install(nullptr);
 }
 
