@@ -6,6 +6,7 @@
 #include "core/startup/LoadingScreen.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
+#include "services/achievements/AchievementTracker.h"
 #include "services/notifications/LocalNotificationScheduler.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/feedback/FlyingIconEffect.h"
@@ -41,7 +42,11 @@ void GameScenes::Register(engine::World& world, const engine::DeviceServices& de
         ToastMessage::Create(controller);
         LocalNotificationScheduler::CreateUnder(controller, notifications);
     });
-    scenes.RegisterScene("Mine", [](engine::Scene& scene) { MinePlaceholder::Create(scene); });
+    scenes.RegisterScene("Mine", [](engine::Scene& scene) {
+        MinePlaceholder::Create(scene);
+        // Achievements are reported at each entry of the mine.
+        AchievementTracker::AddTo(scene.CreateObject("AchievementTracker"));
+    });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {
         scene.CreateObject("MineTravel").AddComponent<MineTravelScreen>();
     });

@@ -111,21 +111,22 @@ void GameServicesDesktop::ReportProgress(const std::string& id, double percent, 
         percent = std::clamp(percent, 0.0, 100.0);
         auto found = std::find_if(achievements_.begin(), achievements_.end(),
                                   [&id](const AchievementProgress& entry) { return entry.id == id; });
-        bool changed = false;
         if (found == achievements_.end()) {
             achievements_.push_back(AchievementProgress{id, percent});
-            changed = true;
+            dirty_ = true;
         } else if (percent > found->percent) {
             // Progress never goes back, as on the devices' services.
             found->percent = percent;
-            changed = true;
-        }
-        if (changed && !Store()) {
-            error = "could not write " + file_.string();
+            dirty_ = true;
         }
     }
     if (done) {
-        Later([done = std::move(done), error] { done(error.empty(), error); });
+        // Answered after the next poll's write, with its outcome.
+        Later([this, done = std::move(done), error] {
+            const std::string outcome =
+                error.empty() && !lastWriteOk_ ? "could not write " + file_.string() : error;
+            done(outcome.empty(), outcome);
+        });
     }
 }
 
@@ -159,7 +160,22 @@ void GameServicesDesktop::ShowAchievements(std::function<void(const std::string&
     }
 }
 
+void GameServicesDesktop::Flush() {
+    if (!dirty_) {
+        return;
+    }
+    lastWriteOk_ = Store();
+    // A failed write is tried again at the next poll.
+    dirty_ = !lastWriteOk_;
+}
+
+GameServicesDesktop::~GameServicesDesktop() {
+    Flush();
+}
+
 void GameServicesDesktop::Poll() {
+    // The reports of a frame are written once.
+    Flush();
     // Completions asked for by these completions wait for the next poll.
     std::vector<std::function<void()>> due = std::move(queued_);
     queued_.clear();

@@ -82,9 +82,26 @@ TEST(GameServicesDesktopTest, ADamagedFileIsSetAsideAndTheListStartsEmpty) {
         EXPECT_EQ(ReadFile(folder / "achievements.json.damaged"), std::optional<std::string>(text));
         EXPECT_EQ(log.Count(LogLevel::Warning), 1);
         services.ReportProgress("first_shaft", 100.0, {});
+        services.Poll();
         GameServicesDesktop again(cloud, folder.Path());
         EXPECT_DOUBLE_EQ(PercentOf(again, "first_shaft"), 100.0) << "the next write starts a sound file";
     }
+}
+
+TEST(GameServicesDesktopTest, AFailedWriteIsReportedAndTriedAgain) {
+    testing::TempFolder folder;
+    FakeCloudStore cloud;
+    // The save folder is a file: nothing can be written under it.
+    ASSERT_TRUE(WriteFileAtomic(folder / "blocked", "x"));
+    GameServicesDesktop services(cloud, folder / "blocked");
+    std::vector<std::string> answers;
+    services.ReportProgress("first_shaft", 100.0, [&answers](bool ok, const std::string& error) {
+        answers.push_back(ok ? "ok" : error);
+    });
+    services.Poll();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_NE(answers[0].find("could not write"), std::string::npos);
+    EXPECT_DOUBLE_EQ(PercentOf(services, "first_shaft"), 100.0) << "kept for the next try";
 }
 
 TEST(GameServicesDesktopTest, TheCatalogueAndTheViewAreTheGames) {
