@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "services/ServiceDevices.h"
 #include "services/achievements/AchievementsFeature.h"
+#include "services/ranking/RankingFeature.h"
 #include "services/rating/RatingFeature.h"
 #include "ui/UiFeatures.h"
 #include "ui/settings/DialogSetting.h"
@@ -38,6 +39,7 @@ void Features::Install(engine::World& world, const engine::DeviceServices& devic
     RegisterUiFeatures(world);
     RegisterAchievementsFeature(world);
     RegisterRatingFeature(world);
+    RegisterRankingFeature(world);
     GameScenes::Register(world, devices, shell);
 }
 

@@ -62,6 +62,7 @@ void FirstScreen::StartGame(engine::App& app) {
     devices.social = &social_;
     devices.notifications = notifications_.get();
     devices.storePage = storePage_.get();
+    devices.images = &images_;
     // Sound plays through the mixer in a window; a headless run stays silent.
     if (!app.IsHeadless()) {
         devices.audio = std::make_shared<engine::MixerAudioBackend>();
@@ -116,6 +117,7 @@ void FirstScreen::OnFrame(double unscaledDt) {
     if (gameServices_) {
         gameServices_->Poll();
     }
+    images_.Poll();
     if (world_) {
         world_->Tick(unscaledDt);
     }

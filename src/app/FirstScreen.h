@@ -6,6 +6,7 @@
 
 #include "engine/device/FolderCloudStore.h"
 #include "engine/device/GameServicesDesktop.h"
+#include "engine/device/ImageDownloaderDesktop.h"
 #include "engine/device/NotificationServiceDesktop.h"
 #include "engine/device/SocialSdkDesktop.h"
 #include "engine/io/PreferenceStore.h"
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<engine::NotificationServiceDesktop> notifications_;
     std::unique_ptr<engine::StorePageDesktop> storePage_;
     engine::SocialSdkDesktop social_;
+    engine::ImageDownloaderDesktop images_;
 };
 
 }  // namespace deadrock

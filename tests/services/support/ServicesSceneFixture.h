@@ -16,6 +16,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "services/achievements/AchievementsFeature.h"
+#include "services/ranking/RankingFeature.h"
 #include "services/rating/RatingFeature.h"
 #include "services/support/ServicesFixture.h"
 #include "support/PictureStage.h"
@@ -40,6 +41,7 @@ protected:
         RegisterUiFeatures(*world);
         RegisterAchievementsFeature(*world);
         RegisterRatingFeature(*world);
+        RegisterRankingFeature(*world);
         world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
         world->Scenes().RegisterScene("Init", [this](engine::Scene& scene) {
             engine::GameObject& root = scene.CreateObject("GameController");
