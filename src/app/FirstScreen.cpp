@@ -118,6 +118,9 @@ void FirstScreen::OnFrame(double unscaledDt) {
         gameServices_->Poll();
     }
     images_.Poll();
+    if (notifications_) {
+        notifications_->Flush();
+    }
     if (world_) {
         world_->Tick(unscaledDt);
     }
@@ -148,6 +151,10 @@ void FirstScreen::OnPause() {
     if (GameController* controller = GameController::Instance()) {
         controller->OnApplicationPause(true);
     }
+    // The app may be stopped in the background: the reminders just scheduled are recorded now.
+    if (notifications_) {
+        notifications_->Flush();
+    }
 }
 
 void FirstScreen::OnResume() {
@@ -159,6 +166,9 @@ void FirstScreen::OnResume() {
 void FirstScreen::OnQuit() {
     if (GameController* controller = GameController::Instance()) {
         controller->OnApplicationQuit();
+    }
+    if (notifications_) {
+        notifications_->Flush();
     }
 }
 
