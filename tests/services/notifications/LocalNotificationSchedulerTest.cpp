@@ -39,6 +39,8 @@ TEST_F(SchedulerTest, EachKindSendsItsTextsColourAndIconAfterTheRightDelay) {
     const std::vector<Case> cases = {
         {NotificationKind::NewMineShaftReady, std::nullopt, "New Mine Shaft Ready",
          "You are now able to unlock a new Mine Shaft!"},
+        {NotificationKind::NewMineShaftReady, "ignored", "New Mine Shaft Ready",
+         "You are now able to unlock a new Mine Shaft!"},
         {NotificationKind::BarrierRemoved, std::nullopt, "Barrier Removed",
          "The Barrier to a new Mine Shaft is now removed!"},
         {NotificationKind::RewardsAwait, "100 {gems}", "Your Rewards Await",
