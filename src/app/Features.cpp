@@ -6,6 +6,12 @@
 #include "engine/device/AnalyticsLogger.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
+#include "mine/hooks/MineHooks.h"
+#include "services/ServiceDevices.h"
+#include "services/achievements/AchievementsFeature.h"
+#include "services/ranking/RankingFeature.h"
+#include "services/rating/RateUsPanel.h"
+#include "services/rating/RatingFeature.h"
 #include "ui/UiFeatures.h"
 #include "ui/settings/DialogSetting.h"
 
@@ -31,16 +37,24 @@ void Features::Install(engine::World& world, const engine::DeviceServices& devic
     engine::Audio::SetBackend(devices.audio);
     engine::AnalyticsLogger::Install(devices.analytics);
     DialogSetting::SetGameServices(Unowned(devices.gameServices));
+    ServiceDevices::Install(devices);
 
     // Each feature's templates and scenes.
     RegisterUiFeatures(world);
+    RegisterAchievementsFeature(world);
+    RegisterRatingFeature(world);
+    RegisterRankingFeature(world);
     GameScenes::Register(world, devices, shell);
+    // The mine's rate button opens the rate panel of the device services.
+    MineHooks::SetRatePanelOpener([](engine::World& target) { RateUsPanel::Open(target); });
 }
 
 void Features::Uninstall() {
+    MineHooks::SetRatePanelOpener(nullptr);
     engine::AnalyticsLogger::Install(nullptr);
     engine::Audio::SetBackend(nullptr);
     DialogSetting::SetGameServices(nullptr);
+    ServiceDevices::Uninstall();
     DataManager::Install(nullptr);
 }
 

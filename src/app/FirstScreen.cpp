@@ -17,6 +17,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "services/achievements/DialogAchievements.h"
+#include "services/achievements/GameServicesIds.h"
 #include "ui/style/SortingLayers.h"
 
 namespace deadrock {
@@ -40,7 +42,17 @@ void FirstScreen::StartGame(engine::App& app) {
         app.SaveDir(), engine::FilePreferenceStore::Writes::Background);
     cloud_ = std::make_unique<engine::FolderCloudStore>(app.SaveDir() / "cloud",
                                                         engine::FolderCloudStore::Writes::Background);
-    gameServices_ = std::make_unique<engine::GameServicesDesktop>(*cloud_);
+    gameServices_ = std::make_unique<engine::GameServicesDesktop>(*cloud_, app.SaveDir());
+    // The desktop keeps achievements itself: the game's catalogue, and the game's own list as the view.
+    gameServices_->SetCatalogue(GameServicesIds::Catalogue());
+    gameServices_->SetAchievementsView(&DialogAchievements::Open);
+    notifications_ = std::make_unique<engine::NotificationServiceDesktop>(app.SaveDir());
+#ifdef __ANDROID__
+    storePage_ =
+        std::make_unique<engine::StorePageDesktop>(engine::StorePage::MarketAddress(kApplicationId), false);
+#else
+    storePage_ = std::make_unique<engine::StorePageDesktop>(DEADROCK_STORE_URL, app.IsHeadless());
+#endif
     analytics_ = std::make_unique<engine::AnalyticsLoggerDesktop>(app.SaveDir());
 
     // The device services, built once here and handed in once.
@@ -50,6 +62,9 @@ void FirstScreen::StartGame(engine::App& app) {
     devices.gameServices = gameServices_.get();
     devices.social = &social_;
     devices.analytics = analytics_.get();
+    devices.notifications = notifications_.get();
+    devices.storePage = storePage_.get();
+    devices.images = &images_;
     // Sound plays through the mixer in a window; a headless run stays silent unless it asked for audio.
     if (!app.IsHeadless() || app.Config().audio) {
         devices.audio = std::make_shared<engine::MixerAudioBackend>();
@@ -101,6 +116,13 @@ engine::EventSystem* FirstScreen::EventSystemOfWorld() const {
 
 void FirstScreen::OnFrame(double unscaledDt) {
     social_.Poll();
+    if (gameServices_) {
+        gameServices_->Poll();
+    }
+    images_.Poll();
+    if (notifications_) {
+        notifications_->Flush();
+    }
     if (world_) {
         world_->Tick(unscaledDt);
     }
@@ -131,6 +153,10 @@ void FirstScreen::OnPause() {
     if (GameController* controller = GameController::Instance()) {
         controller->OnApplicationPause(true);
     }
+    // The app may be stopped in the background: the reminders just scheduled are recorded now.
+    if (notifications_) {
+        notifications_->Flush();
+    }
 }
 
 void FirstScreen::OnResume() {
@@ -142,6 +168,9 @@ void FirstScreen::OnResume() {
 void FirstScreen::OnQuit() {
     if (GameController* controller = GameController::Instance()) {
         controller->OnApplicationQuit();
+    }
+    if (notifications_) {
+        notifications_->Flush();
     }
 }
 
@@ -161,6 +190,8 @@ void FirstScreen::OnShutdown() {
     Features::Uninstall();
     gameServices_.reset();
     analytics_.reset();
+    notifications_.reset();
+    storePage_.reset();
     cloud_.reset();
     preferences_.reset();
 }

@@ -7,9 +7,12 @@
 #include "engine/device/AnalyticsLoggerDesktop.h"
 #include "engine/device/FolderCloudStore.h"
 #include "engine/device/GameServicesDesktop.h"
+#include "engine/device/ImageDownloaderDesktop.h"
+#include "engine/device/NotificationServiceDesktop.h"
 #include "engine/device/SocialSdkDesktop.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/platform/AppHooks.h"
+#include "engine/platform/StorePageDesktop.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
@@ -25,6 +28,9 @@ namespace deadrock {
 // the event system and passes the shell's pause, quit and back-key notices to the game controller.
 class FirstScreen : public engine::AppHooks {
 public:
+    // The game's id in the phone's store.
+    static constexpr const char* kApplicationId = "com.deadrock.mines";
+
     bool OnStart(engine::App& app) override;
     void OnFrame(double unscaledDt) override;
     void OnRender(SDL_Renderer* renderer) override;
@@ -52,7 +58,10 @@ private:
     std::unique_ptr<engine::FolderCloudStore> cloud_;
     std::unique_ptr<engine::GameServicesDesktop> gameServices_;
     std::unique_ptr<engine::AnalyticsLoggerDesktop> analytics_;
+    std::unique_ptr<engine::NotificationServiceDesktop> notifications_;
+    std::unique_ptr<engine::StorePageDesktop> storePage_;
     engine::SocialSdkDesktop social_;
+    engine::ImageDownloaderDesktop images_;
 };
 
 }  // namespace deadrock

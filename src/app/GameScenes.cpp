@@ -6,6 +6,8 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
 #include "mine/scene/MineScene.h"
+#include "services/achievements/AchievementTracker.h"
+#include "services/notifications/LocalNotificationScheduler.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/feedback/FlyingIconEffect.h"
 #include "ui/feedback/ReceiveEffectService.h"
@@ -27,7 +29,8 @@ void GameScenes::Register(engine::World& world, const engine::DeviceServices& de
     scenes.RegisterScene(kFirstScene, [cloud, preferences](engine::Scene& scene) {
         LoadingScreen::Create(scene, cloud, preferences);
     });
-    scenes.RegisterScene("Init", [platform](engine::Scene& scene) {
+    engine::NotificationService* notifications = devices.notifications;
+    scenes.RegisterScene("Init", [platform, notifications](engine::Scene& scene) {
         // The presentation services are children of the controller, which finds them when it wakes (Awake
         // runs after the builder returns, so every child exists by then).
         engine::GameObject& controller = scene.CreateObject("GameController");
@@ -37,8 +40,13 @@ void GameScenes::Register(engine::World& world, const engine::DeviceServices& de
         ReceiveEffectService::Create(controller);
         FlyingIconEffect::Create(scene.GetWorld(), &controller);
         ToastMessage::Create(controller);
+        LocalNotificationScheduler::CreateUnder(controller, notifications);
     });
-    scenes.RegisterScene("Mine", [](engine::Scene& scene) { MineScene::Build(scene); });
+    scenes.RegisterScene("Mine", [](engine::Scene& scene) {
+        MineScene::Build(scene);
+        // Achievements are reported at each entry of the mine.
+        AchievementTracker::AddTo(scene.CreateObject("AchievementTracker"));
+    });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {
         scene.CreateObject("MineTravel").AddComponent<MineTravelScreen>();
     });

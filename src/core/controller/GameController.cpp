@@ -395,11 +395,13 @@ void GameController::OnApplicationQuit() {
 void GameController::SaveOnPause() {
     DataManager& hub = DataManager::Instance();
     hub.savegame.lastTimePlaying = static_cast<double>(engine::Clock::Current().NowTicks());
+    // The reminders first: the ids of the notifications they leave pending are part of the savegame, and
+    // an app stopped in the background right after the write must not forget them.
+    ScheduleDailyRewardReminder();
+    ScheduleNextShaftReminder();
     hub.SaveGame();
     // The app may be stopped at any moment once in the background: the write is finished before going on.
     hub.WaitForSaves();
-    ScheduleDailyRewardReminder();
-    ScheduleNextShaftReminder();
 }
 
 void GameController::ScheduleDailyRewardReminder() {

@@ -124,7 +124,7 @@ public:
     void PrestigeMine(int32_t mineIndex);
     // Travels to an owned mine through the "LoadMine" scene.
     void LoadMine(int32_t mineIndex);
-    // Stores the time, writes the savegame and schedules the daily-reward and next-shaft reminders.
+    // Stores the time, schedules the daily-reward and next-shaft reminders and writes the savegame.
     void SaveOnPause();
 
     // From the app shell.

@@ -11,6 +11,8 @@ class GameServices;
 class NotificationService;
 class PreferenceStore;
 class SocialSdk;
+class StorePage;
+class ImageDownloader;
 
 // Every service of the device the game uses, built once by the app (desktop implementations, or test
 // doubles in tests) and handed in once at start-up. Any member may be missing; the game then skips what
@@ -22,6 +24,9 @@ struct DeviceServices {
     SocialSdk* social = nullptr;
     NotificationService* notifications = nullptr;
     AnalyticsLogger* analytics = nullptr;
+    StorePage* storePage = nullptr;
+    // Pictures by web address (friends' avatars).
+    ImageDownloader* images = nullptr;
     // Sound output; none plays nothing.
     std::shared_ptr<AudioBackend> audio;
 };

@@ -26,6 +26,9 @@ public:
     // Cancels one notification; an unknown id is ignored.
     virtual void Cancel(int64_t id) = 0;
     virtual void CancelAll() = 0;
+    // Hands what was scheduled and cancelled so far to the device's storage, for a service that keeps
+    // its records itself; the app calls it once a frame and when it is paused or closed.
+    virtual void Flush() {}
 };
 
 }  // namespace engine

@@ -117,9 +117,7 @@ int64_t NotificationServiceDesktop::Schedule(double delaySeconds, const std::str
     entry.color = color;
     entry.icon = icon;
     pending_.push_back(entry);
-    if (!Store()) {
-        LogWarning("notifications: could not record '{}' in {}", title, file_.string());
-    }
+    dirty_ = true;
     LogInfo("notification {} in {:.0f} s: {} - {}", entry.id, delaySeconds, title, message);
     return entry.id;
 }
@@ -128,13 +126,28 @@ void NotificationServiceDesktop::Cancel(int64_t id) {
     const size_t before = pending_.size();
     std::erase_if(pending_, [id](const Entry& entry) { return entry.id == id; });
     if (pending_.size() != before) {
-        Store();
+        dirty_ = true;
     }
 }
 
 void NotificationServiceDesktop::CancelAll() {
     pending_.clear();
-    Store();
+    dirty_ = true;
+}
+
+void NotificationServiceDesktop::Flush() {
+    if (!dirty_) {
+        return;
+    }
+    if (!Store()) {
+        LogWarning("notifications: could not record the pending notifications in {}", file_.string());
+        return;
+    }
+    dirty_ = false;
+}
+
+NotificationServiceDesktop::~NotificationServiceDesktop() {
+    Flush();
 }
 
 void NotificationServiceDesktop::Load() {

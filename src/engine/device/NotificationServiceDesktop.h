@@ -10,7 +10,9 @@
 namespace engine {
 
 // The desktop has no notification centre the game can reach: scheduled notifications are recorded in
-// "notifications.json" in a folder (kept across runs, so that ids stay unique) and logged.
+// "notifications.json" in a folder (kept across runs, so that ids stay unique) and logged. The record is
+// written (atomically) by Flush and when the service ends, so that a replaced notification (a cancel and
+// a schedule) costs one write.
 class NotificationServiceDesktop : public NotificationService {
 public:
     struct Entry {
@@ -23,11 +25,16 @@ public:
     };
 
     explicit NotificationServiceDesktop(std::filesystem::path folder);
+    ~NotificationServiceDesktop() override;
+    NotificationServiceDesktop(const NotificationServiceDesktop&) = delete;
+    NotificationServiceDesktop& operator=(const NotificationServiceDesktop&) = delete;
 
     int64_t Schedule(double delaySeconds, const std::string& title, const std::string& message,
                      NotificationColor color, const std::string& icon) override;
     void Cancel(int64_t id) override;
     void CancelAll() override;
+    // Writes the record when anything changed; a failed write is logged and tried again next time.
+    void Flush() override;
 
     const std::vector<Entry>& Pending() const { return pending_; }
     const std::filesystem::path& FilePath() const { return file_; }
@@ -39,6 +46,7 @@ private:
     std::filesystem::path file_;
     std::vector<Entry> pending_;
     int64_t nextId_ = 1;
+    bool dirty_ = false;
 };
 
 }  // namespace engine

@@ -88,6 +88,27 @@ void MineHooks::PlayEffect(std::string_view path) {
     }
 }
 
+namespace {
+
+MineHooks::RatePanelOpener& RatePanelOpenerSlot() {
+    static MineHooks::RatePanelOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+void MineHooks::SetRatePanelOpener(RatePanelOpener opener) {
+    RatePanelOpenerSlot() = std::move(opener);
+}
+
+void MineHooks::OpenRatePanel(engine::World& world) {
+    if (const RatePanelOpener& opener = RatePanelOpenerSlot()) {
+        opener(world);
+        return;
+    }
+    NotBuilt("rate panel");
+}
+
 void MineHooks::PlayMusic(const std::string& path) {
     GameController* controller = GameBehaviour::Controller();
     if (ISoundService* sound = controller != nullptr ? controller->SoundManager() : nullptr) {

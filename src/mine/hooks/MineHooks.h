@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 namespace engine {
 class Component;
 class GameObject;
+class World;
 }  // namespace engine
 
 namespace deadrock {
@@ -38,6 +40,12 @@ public:
     static void StopButtonFlash(engine::Component* button);
     static void FlashSprite(engine::Component* sprite);
     static void StopSpriteFlash(engine::Component* sprite);
+
+    // The rate panel lives with the device services; the app says how to open it. Without an opener the
+    // rate button logs one line.
+    using RatePanelOpener = std::function<void(engine::World& world)>;
+    static void SetRatePanelOpener(RatePanelOpener opener);
+    static void OpenRatePanel(engine::World& world);
 
     static void PlayEffect(std::string_view path);
     static void PlayMusic(const std::string& path);

@@ -163,7 +163,7 @@ void MineHud::Build(engine::GameObject& root, MineController& controller) {
                                "Images/UI/Hud/scroll_bottom", false));
     GameButton& rate =
         HudButton<GameButton>(root, "RateButton", bottomLeft, {90.0f, 150.0f}, "Images/UI/Hud/rate", false);
-    rate.clickAction = [] { MineHooks::NotBuilt("rate panel"); };
+    rate.clickAction = [&rate] { MineHooks::OpenRatePanel(rate.GetWorld()); };
     controller.rateButton = engine::Handle<engine::GameObject>(&rate.GetGameObject());
 }
 

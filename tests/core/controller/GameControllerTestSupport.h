@@ -119,6 +119,9 @@ struct SchedulerDouble : engine::Component, INotificationScheduler {
         calls.push_back({kind, when, std::move(arg)});
     }
     void ScheduleMineBoostExpired(int64_t remaining) override { boostRemaining.push_back(remaining); }
+    void CancelNotification(NotificationKind) override {}
+    void ScheduleBarrierRemoved(int64_t, float) override {}
+    void ScheduleExpeditionBoostAvailable(int64_t, float) override {}
     void CancelAllNotifications() override {}
     std::vector<Call> Of(NotificationKind kind) const {
         std::vector<Call> found;

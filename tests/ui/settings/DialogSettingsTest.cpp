@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/device/GameServicesFake.h"
 #include "support/GoldenPicture.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/settings/DialogSetting.h"
@@ -13,7 +14,7 @@
 namespace deadrock::settingstest {
 namespace {
 
-struct FakeGameServices : DialogSetting::GameServices {
+struct FakeGameServices : engine::GameServicesFake {
     bool initialised = false;
     bool initialiseAtOnce = true;
     int initialiseCalls = 0;
