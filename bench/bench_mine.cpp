@@ -31,6 +31,7 @@
 #include "mine/shafts/MineShaftColumn.h"
 #include "mine/warehouse/WarehouseController.h"
 #include "ui/dialogs/DialogController.h"
+#include "ui/style/SortingLayers.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ struct LateMine {
         mine.GroundLevel = 2400;
         world = std::make_unique<engine::World>();
         world->MakeCurrent();
+        world->System<engine::RenderSystem>().SetSortingLayers(
+            std::vector<std::string>(kSortingLayers.begin(), kSortingLayers.end()));
         world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
         if (draw) {
             device = engine::RenderDevice::CreateOffscreen(1080, 1920);

@@ -664,6 +664,15 @@ def signs():
     save(MINE + "shaft_number", s)
 
 
+def progress_bar():
+    # The fill of a cabin's or transporter's timed bar over its character (drawn 1:1 at full length).
+    w, h = 120, 20
+    s = Svg(w, h)
+    s.add(rect(2, 2, w - 4, h - 4, 8, s.pal(GREEN_BTN), stroke=INK, width=3))
+    s.add(rect(7, 4, w - 14, 5, 2.5, WHITE, stroke=None, opacity=0.35))
+    save(MINE + "progress_bar", s)
+
+
 # ------------------------------------------------------------------------------------------------
 # Level looks: the hanging level sign and the stock box in six materials (frame 0 is ui_extra.py's)
 # ------------------------------------------------------------------------------------------------
@@ -925,6 +934,7 @@ def run():
     elevator_head()
     closed_cover()
     signs()
+    progress_bar()
     level_looks()
     top_bar()
     hud_panels()

@@ -1,6 +1,7 @@
 // The mine drawn by the software renderer at both reference sizes, saved beside the build for looking at
-// (new mine, a mid-game save, a late save on the third continent).
+// (new mine, a mid-game save, a late save on the third continent, and that one at its lowest camera).
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,7 @@ struct PictureCase {
     int32_t warehouse;
     bool golden =
         false;  // compared with tests/data/mine_<name>_<size>.png (retake them when the art changes)
+    int32_t viewShaft = 0;  // the camera on this shaft's view (0: the top), its band checked
 };
 
 class MinePictureFixture : public MineSceneFixture, public ::testing::WithParamInterface<PictureCase> {
@@ -67,6 +69,13 @@ TEST_P(MinePictureFixture, DrawsTheMine) {
     ASSERT_NE(render, nullptr);
     engine::UiRenderer::InstallOverlay(*render);
     EnterMine(30);
+    const int32_t shown = std::clamp(c.viewShaft, 1, static_cast<int32_t>(c.shafts.size()));
+    if (c.viewShaft > 0) {
+        engine::Transform& view = Camera().GetTransform();
+        view.SetPosition({view.Position().x, Controller().ShaftViewY(c.viewShaft), view.Position().z});
+        Frames(1);  // the scene's texts follow the camera on the next frame
+        EXPECT_NEAR(view.Position().y, Controller().ShaftViewY(c.viewShaft), 1e-3f);
+    }
     render->Render();
     const std::filesystem::path out =
         std::filesystem::path(DEADROCK_RESOURCE_DIR).parent_path() / "mine_pictures" /
@@ -89,7 +98,7 @@ TEST_P(MinePictureFixture, DrawsTheMine) {
     const int digits =
         count(100, 40, 320, 140, [](SDL_Color c) { return c.r > 220 && c.g > 220 && c.b > 220; });
     EXPECT_GT(digits, 100);
-    const float floorY = ScreenOf(Shaft(1).GetTransform().Position()).y;
+    const float floorY = ScreenOf(Shaft(shown).GetTransform().Position()).y;
     const int y0 = static_cast<int>(floorY) - 200;
     const int drawn = count(0, y0, c.width, y0 + 200, [](SDL_Color px) {
         return std::abs(px.r - 0x2a) + std::abs(px.g - 0x1e) + std::abs(px.b - 0x18) > 60;
@@ -103,14 +112,16 @@ TEST_P(MinePictureFixture, DrawsTheMine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, MinePictureFixture,
-    ::testing::Values(PictureCase{"new", 1080, 1920, 0, {0}, 0, 0},
-                      PictureCase{"new", 1080, 2340, 0, {0}, 0, 0},
-                      PictureCase{"mid", 1080, 1920, 0, {40, 22, 9, 0}, 30, 25, true},
-                      PictureCase{"mid", 1080, 2340, 0, {40, 22, 9, 0}, 30, 25, true},
-                      PictureCase{"sand", 1080, 1920, 5, {100, 80, 60, 40, 20, 0}, 200, 150},
-                      PictureCase{"sand", 1080, 2340, 5, {100, 80, 60, 40, 20, 0}, 200, 150},
-                      PictureCase{"late_sakura", 1080, 1920, 10, std::vector<int32_t>(30, 600), 1500, 1400},
-                      PictureCase{"late_sakura", 1080, 2340, 10, std::vector<int32_t>(30, 600), 1500, 1400}),
+    ::testing::Values(
+        PictureCase{"new", 1080, 1920, 0, {0}, 0, 0}, PictureCase{"new", 1080, 2340, 0, {0}, 0, 0},
+        PictureCase{"mid", 1080, 1920, 0, {40, 22, 9, 0}, 30, 25, true},
+        PictureCase{"mid", 1080, 2340, 0, {40, 22, 9, 0}, 30, 25, true},
+        PictureCase{"sand", 1080, 1920, 5, {100, 80, 60, 40, 20, 0}, 200, 150},
+        PictureCase{"sand", 1080, 2340, 5, {100, 80, 60, 40, 20, 0}, 200, 150},
+        PictureCase{"late_sakura", 1080, 1920, 10, std::vector<int32_t>(30, 600), 1500, 1400},
+        PictureCase{"late_sakura", 1080, 2340, 10, std::vector<int32_t>(30, 600), 1500, 1400},
+        PictureCase{"deep_sakura", 1080, 1920, 10, std::vector<int32_t>(30, 600), 1500, 1400, false, 31},
+        PictureCase{"deep_sakura", 1080, 2340, 10, std::vector<int32_t>(30, 600), 1500, 1400, false, 31}),
     [](const ::testing::TestParamInfo<PictureCase>& info) {
         return std::string(info.param.name) + "_" + std::to_string(info.param.height);
     });

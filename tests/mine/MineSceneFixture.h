@@ -24,6 +24,7 @@
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Resources.h"
 #include "engine/render/CameraComponent.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
@@ -42,6 +43,7 @@
 #include "ui/dialogs/DialogBase.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogTemplates.h"
+#include "ui/style/SortingLayers.h"
 #include "ui/widgets/CurrencyLabel.h"
 
 namespace deadrock::minetest {
@@ -117,6 +119,9 @@ protected:
         PrepareSave(DataManager::Instance().savegame);
         world = std::make_unique<engine::World>();
         world->MakeCurrent();
+        // The game's layer table, as the app sets it: the mine sorts its art by these layers.
+        world->System<engine::RenderSystem>().SetSortingLayers(
+            std::vector<std::string>(kSortingLayers.begin(), kSortingLayers.end()));
         world->System<engine::UiSystem>().SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
         world->RegisterTemplate(std::string(DialogController::InfoOf(DialogSlot::IdleCash).templatePath),
                                 [](engine::GameObject& root) {

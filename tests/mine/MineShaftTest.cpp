@@ -57,9 +57,10 @@ TEST_P(RestoreFixture, SavedMineUnfoldsAsLeft) {
         EXPECT_FALSE(Shaft(static_cast<int>(c.shafts)).IsOpen());
         EXPECT_TRUE(Shaft(static_cast<int>(c.shafts)).cashSign.Get()->GetGameObject().ActiveSelf());
     }
-    // The bottom end of the column moved one pitch per open shaft.
+    // The pit of the column moved one pitch per open shaft: its top edge (0.6 above its centre) is the
+    // floor of the last open shaft, or the surface's pitch above shaft 1 when none is open.
     const float bottom = Column().shaftBottomSprite.Get()->GetTransform().LocalPosition().y;
-    EXPECT_NEAR(bottom, -0.89f - 3.3f * static_cast<float>(c.open), 1e-3f);
+    EXPECT_NEAR(bottom + 0.6f, 2.41f - 3.3f * static_cast<float>(c.open), 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,11 +223,11 @@ TEST_F(LevelsFixture, MoreMinersThanTheLevelWantsAndTheRockFacePlace) {
     // Fewer wanted than there are: nothing is added, nothing hangs, nobody is removed.
     shaft.SetLevel(1);
     EXPECT_EQ(shaft.miners.size(), miners);
-    // The rock face stands the walk distance from its own local place (-0.5), whatever the level.
+    // The rock face stands the walk distance from its own local place (2.3), whatever the level.
     for (const int32_t level : {1, 50, 400}) {
         shaft.SetLevel(level);
         const float d = static_cast<float>(shaft.Model()->WalkDistance()) * 0.1f + 0.8f;
-        EXPECT_NEAR(shaft.rockFace.Get()->GetTransform().LocalPosition().x, d - 0.5f - 1.0f, 1e-4f);
+        EXPECT_NEAR(shaft.rockFace.Get()->GetTransform().LocalPosition().x, d + 2.3f - 1.0f, 1e-4f);
         EXPECT_NEAR(shaft.miners.front().Get()->walkDistance, d, 1e-5f);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/time/Random.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
+#include "ui/style/SortingLayers.h"
 
 namespace deadrock {
 
@@ -13,7 +14,8 @@ void BackgroundSparkle::BuildTemplate(engine::GameObject& root) {
     auto& sparkle = root.AddComponent<BackgroundSparkle>();
     engine::GameObject& star = root.CreateChild("Star");
     auto& renderer = star.AddComponent<engine::SpriteRenderer>(kSprite);
-    renderer.SetSortingOrder(5);
+    renderer.SetSortingLayerName(kLayerBackground);
+    renderer.SetSortingOrder(70);
     renderer.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
     sparkle.sprite = engine::Handle<engine::SpriteRenderer>(&renderer);
 }

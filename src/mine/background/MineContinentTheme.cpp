@@ -6,6 +6,7 @@
 #include "engine/render/CameraComponent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
@@ -55,6 +56,11 @@ void MineContinentTheme::Awake() {
     }
     if (engine::GameObject* animated = warehouseAnimated.Get()) {
         animated->SetActive(c == 2);
+        auto* building = animated->GetComponent<engine::SkeletonAnimation>();
+        if (c == 2 && building != nullptr && building->HasData()) {
+            building->GetSkeleton().SetSkin("default");
+            building->GetAnimationState().SetAnimation(0, "idle", true);
+        }
     }
     const size_t first = static_cast<size_t>(std::clamp(c, 0, 2)) * 2;
     if (engine::SpriteRenderer* sprite = themeSpriteA.Get()) {

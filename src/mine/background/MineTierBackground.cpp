@@ -10,6 +10,7 @@
 #include "mine/scene/MineController.h"
 #include "mine/scene/MineLayoutConstants.h"
 #include "ui/effects/SpriteGroupSkin.h"
+#include "ui/style/SortingLayers.h"
 
 namespace deadrock {
 
@@ -17,11 +18,12 @@ namespace {
 
 constexpr float kPitch = MineLayoutConstants::kShaftPitch;
 constexpr float kFirstPiece = MineLayoutConstants::kFirstPieceY;
+constexpr int kRockOrder = 40;
 
 }  // namespace
 
 void MineTierBackground::BuildPieceTemplate(engine::GameObject& root) {
-    root.AddComponent<engine::SortingGroup>(0);
+    root.AddComponent<engine::SortingGroup>(0).SetSortingLayerName(kLayerBackground);
     auto& skin = root.AddComponent<SpriteGroupSkin>();
     // One tile as wide as the world and one pitch high, its top at the piece's height.
     engine::GameObject& tile = root.CreateChild("Tile");
@@ -114,6 +116,11 @@ engine::GameObject* MineTierBackground::Material(engine::GameObject* parent, flo
     transform.SetLocalRotationZ(static_cast<float>(engine::Random::Current().Range(0, 360)));
     transform.SetLocalScale({scale, scale, 1.0f});
     transform.SetLocalPosition({x, y, 0.0f});
+    // Over the pieces, under the markers and the landscape picture.
+    if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) {
+        sprite->SetSortingLayerName(kLayerBackground);
+        sprite->SetSortingOrder(kRockOrder + sprite->SortingOrder());
+    }
     return &object;
 }
 

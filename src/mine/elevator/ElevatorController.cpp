@@ -55,6 +55,7 @@ TimedProgressBar& AddProgressBar(engine::GameObject& parent, engine::Vector3 pos
     auto& sprite = fill.AddComponent<engine::SpriteRenderer>(MineArt::kProgressBar);
     sprite.SetDrawMode(engine::SpriteDrawMode::Sliced);
     sprite.SetSize({1.2f, 0.2f});
+    sprite.SetSortingLayerName(kLayerUi);
     sprite.SetSortingOrder(40);
     bar.barSprite = engine::Handle<engine::SpriteRenderer>(&sprite);
     object.SetActive(false);
@@ -67,10 +68,9 @@ ElevatorController& ElevatorController::Build(engine::GameObject& root) {
     // Local to the elevator root at world y 1: the top stop is at 1.19 (world 2.19).
     const float top = L::kSurfaceY - L::kColumnY;
     auto& elevator = root.AddComponent<ElevatorController>();
-    engine::SpriteRenderer& shaft = MineSprites::AddSprite(root, "ElevatorShaft", MineArt::kElevatorShaft,
-                                                           {L::kCabinX, -47.0f, 0.0f}, -30);
-    shaft.SetDrawMode(engine::SpriteDrawMode::Sliced);
-    shaft.SetSize({1.7f, 98.0f});
+    // The headframe over the elevator, its lower edge on the surface (the shafts draw the segments below).
+    MineSprites::AddSprite(root, "ElevatorShaft", MineArt::kElevatorShaft, {L::kCabinX, top + 2.1f, 0.0f},
+                           200);
 
     engine::GameObject& cabinObject = root.CreateChild("Cabin");
     cabinObject.GetTransform().SetLocalPosition({L::kCabinX, top, 0.0f});
@@ -78,9 +78,9 @@ ElevatorController& ElevatorController::Build(engine::GameObject& root) {
     cabinObject.AddComponent<engine::BoxCollider2D>(engine::Vec2{2.1f, 2.9f}, engine::Vec2{0.0f, 1.45f});
     auto& cabin = cabinObject.AddComponent<ElevatorCabin>();
     cabin.loadSprite = engine::Handle<engine::SpriteRenderer>(
-        &MineSprites::AddSprite(cabinObject, "Load", "", {0.0f, 0.5f, 0.0f}, 61));
+        &MineSprites::AddSprite(cabinObject, "Load", "", {0.0f, 0.5f, 0.0f}, 61, kLayerCharacters));
     cabin.unloadEffect = engine::Handle<engine::SpriteRenderer>(
-        &MineSprites::AddSprite(cabinObject, "UnloadEffect", "", {0.0f, 0.0f, 0.0f}, 62));
+        &MineSprites::AddSprite(cabinObject, "UnloadEffect", "", {0.0f, 0.0f, 0.0f}, 62, kLayerEffects));
     engine::GameObject& anchor = cabinObject.CreateChild("LabelAnchor");
     anchor.GetTransform().SetLocalPosition({0.0f, 3.2f, 0.0f});
     engine::GameObject& legendary = cabinObject.CreateChild("LabelAnchorLegendary");
@@ -99,10 +99,10 @@ ElevatorController& ElevatorController::Build(engine::GameObject& root) {
     storage.GetTransform().SetLocalPosition({L::kStorageX, top, 0.0f});
     for (size_t i = 0; i < kPileSkeletons.size(); ++i) {
         engine::GameObject& pile = storage.CreateChild("Pile" + std::to_string(i));
-        MineSprites::AddSkeleton(pile, kPileSkeletons[i], 55);
+        MineSprites::AddSkeleton(pile, kPileSkeletons[i], 55, kLayerMine);
         elevator.storagePiles[i] = engine::Handle<AnimatedCharacter>(&pile.AddComponent<AnimatedCharacter>());
-        engine::SpriteRenderer& effect =
-            MineSprites::AddSprite(storage, "MineralEffect" + std::to_string(i), "", {0.0f, 0.0f, 0.0f}, 56);
+        engine::SpriteRenderer& effect = MineSprites::AddSprite(storage, "MineralEffect" + std::to_string(i),
+                                                                "", {0.0f, 0.0f, 0.0f}, 56, kLayerEffects);
         effect.GetGameObject().SetActive(false);
         elevator.mineralEffects[i] = engine::Handle<engine::SpriteRenderer>(&effect);
     }
@@ -120,6 +120,7 @@ ElevatorController& ElevatorController::Build(engine::GameObject& root) {
     engine::GameObject& sign = root.CreateChild("LevelButton");
     sign.GetTransform().SetLocalPosition({L::kCabinX + 1.5f, top + 3.2f, 0.0f});
     auto& signSprite = sign.AddComponent<engine::SpriteRenderer>(ThemePaths::kMineLevelSign);
+    signSprite.SetSortingLayerName(kLayerUi);
     signSprite.SetSortingOrder(70);
     sign.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.3f, 1.0f});
     auto& level = sign.AddComponent<AreaLevelButton>();
@@ -127,7 +128,7 @@ ElevatorController& ElevatorController::Build(engine::GameObject& root) {
     arrows.GetTransform().SetLocalPosition({0.8f, 0.0f, 0.0f});
     for (int i = 0; i < 3; ++i) {
         MineSprites::AddSprite(arrows, "Arrow" + std::to_string(i), MineArt::kLevelArrow,
-                               {0.0f, 0.25f * static_cast<float>(i) - 0.25f, 0.0f}, 71);
+                               {0.0f, 0.22f * static_cast<float>(i) - 0.22f, 0.0f}, 71, kLayerUi);
     }
     level.arrowHolder = engine::Handle<engine::GameObject>(&arrows);
     level.levelText =

@@ -36,6 +36,16 @@ namespace {
 
 using L = MineLayoutConstants;
 
+// Orders on the "Background" layer (the tier pieces take 0..30, the rocks 40.., the markers 60).
+constexpr int kPitOrder = 90;
+constexpr int kBackgroundPictureOrder = 100;
+constexpr int kPropOrder = 110;
+constexpr int kWarehouseOrder = 120;
+constexpr float kWarehouseBuildingX = 3.3f;
+// The elevator pit before any shaft is open (column-local); it moves a pitch down per opened shaft, so
+// its top edge stays the floor of the last open shaft.
+constexpr float kPitStartY = L::kShaftPitch - L::kFirstShaftOffset - 0.6f;
+
 void RegisterOnce(engine::World& world, const char* path, void (*builder)(engine::GameObject&)) {
     if (!world.HasTemplate(path)) {
         world.RegisterTemplate(path, builder);
@@ -79,34 +89,41 @@ void MineScene::Build(engine::Scene& scene) {
     labels.AddComponent<engine::Canvas>().sortingOrder = MineHud::kLabelCanvasOrder;
     WorldLabel::SetLabelCanvas(&labels);
 
-    // Background at world y 0: the tier pieces, the continent theme above the surface.
+    // Background at world y 0: the tier pieces, the continent theme above the surface. All of it on the
+    // "Background" layer: the pieces and markers at the back, the landscape picture (transparent below
+    // the ground crust) over them, the props and the warehouse building in front.
     engine::GameObject& backgroundObject = scene.CreateObject("Background");
     auto& theme = backgroundObject.AddComponent<MineContinentTheme>();
     theme.camera = engine::Handle<engine::CameraComponent>(&camera);
-    theme.background = engine::Handle<engine::SpriteRenderer>(
-        &MineSprites::AddSprite(backgroundObject, "Surface", "", {0.0f, L::kSurfaceY + 5.5f, 0.0f}, -200));
+    theme.background = engine::Handle<engine::SpriteRenderer>(&MineSprites::AddSprite(
+        backgroundObject, "Surface", "", {0.0f, 0.0f, 0.0f}, kBackgroundPictureOrder, kLayerBackground));
     for (size_t i = 0; i < 6; ++i) {
         theme.themeSprites[i] = MineArt::kThemeSprites[i];
     }
-    theme.themeSpriteA = engine::Handle<engine::SpriteRenderer>(
-        &MineSprites::AddSprite(backgroundObject, "ThemeA", "", {-3.6f, L::kSurfaceY + 1.2f, 0.0f}, -150));
-    theme.themeSpriteB = engine::Handle<engine::SpriteRenderer>(
-        &MineSprites::AddSprite(backgroundObject, "ThemeB", "", {3.9f, L::kSurfaceY + 1.6f, 0.0f}, -150));
+    theme.themeSpriteA = engine::Handle<engine::SpriteRenderer>(&MineSprites::AddSprite(
+        backgroundObject, "ThemeA", "", {-0.6f, L::kSurfaceY + 1.0f, 0.0f}, kPropOrder, kLayerBackground));
+    theme.themeSpriteB = engine::Handle<engine::SpriteRenderer>(&MineSprites::AddSprite(
+        backgroundObject, "ThemeB", "", {-0.8f, 6.4f, 0.0f}, kPropOrder, kLayerBackground));
     const char* decorations[3] = {"Skeletons/ContinentDecorationGrass", "Skeletons/ContinentDecorationSand",
                                   "Skeletons/ContinentDecorationSakura"};
     for (size_t i = 0; i < 3; ++i) {
         engine::GameObject& decoration = backgroundObject.CreateChild("Decoration" + std::to_string(i));
         decoration.GetTransform().SetLocalPosition({-2.9f, L::kSurfaceY, 0.0f});
         theme.decorations[i] = engine::Handle<engine::SkeletonAnimation>(
-            &MineSprites::AddSkeleton(decoration, decorations[i], -140));
+            &MineSprites::AddSkeleton(decoration, decorations[i], kPropOrder, kLayerBackground));
     }
+    // The warehouse building stands on the surface (its lower edge there), its door at the left.
     engine::GameObject& warehouseBuilding = backgroundObject.CreateChild("WarehouseBuilding");
-    warehouseBuilding.GetTransform().SetLocalPosition({3.4f, L::kSurfaceY + 1.4f, 0.0f});
-    theme.warehouseSprite =
-        engine::Handle<engine::SpriteRenderer>(&warehouseBuilding.AddComponent<engine::SpriteRenderer>());
-    warehouseBuilding.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(-120);
+    warehouseBuilding.GetTransform().SetLocalPosition({kWarehouseBuildingX, L::kSurfaceY + 1.8f, 0.0f});
+    auto& building = warehouseBuilding.AddComponent<engine::SpriteRenderer>();
+    building.SetSortingLayerName(kLayerBackground);
+    building.SetSortingOrder(kWarehouseOrder);
+    theme.warehouseSprite = engine::Handle<engine::SpriteRenderer>(&building);
+    // Sakura's building moves: the same footprint as a skeleton, its origin on the surface.
     engine::GameObject& warehouseAnimated = backgroundObject.CreateChild("WarehouseAnimated");
-    warehouseAnimated.GetTransform().SetLocalPosition({3.4f, L::kSurfaceY, 0.0f});
+    warehouseAnimated.GetTransform().SetLocalPosition({kWarehouseBuildingX, L::kSurfaceY, 0.0f});
+    MineSprites::AddSkeleton(warehouseAnimated, "Skeletons/WarehouseSakura", kWarehouseOrder,
+                             kLayerBackground, {-2.1f, 0.0f, 4.2f, 3.6f});
     theme.warehouseAnimated = engine::Handle<engine::GameObject>(&warehouseAnimated);
 
     auto& tiers = backgroundObject.CreateChild("Tiers").AddComponent<MineTierBackground>();
@@ -123,12 +140,17 @@ void MineScene::Build(engine::Scene& scene) {
     engine::GameObject& columnObject = scene.CreateObject("ShaftColumn");
     columnObject.GetTransform().SetPosition({0.0f, L::kColumnY, 0.0f});
     auto& column = columnObject.AddComponent<MineShaftColumn>();
-    column.firstLayerSprite = engine::Handle<engine::SpriteRenderer>(
-        &MineSprites::AddSprite(columnObject, "FirstLayer", "", {0.0f, 0.4f, 0.0f}, -60));
-    column.shaftDownSprite = engine::Handle<engine::SpriteRenderer>(
-        &MineSprites::AddSprite(columnObject, "ShaftDown", "", {L::kCabinX, -0.89f + 1.6f, 0.0f}, -40));
-    column.shaftBottomSprite = engine::Handle<engine::SpriteRenderer>(
-        &MineSprites::AddSprite(columnObject, "ShaftBottom", "", {L::kCabinX, -0.89f, 0.0f}, -39));
+    // The ground crust over the column (its walk surface on the surface line), the elevator shaft's mouth
+    // (one segment from the surface down) and its pit, which moves down under each opened shaft. Mouth and
+    // pit sort behind the landscape picture: before any shaft is open the pit stands above the ground,
+    // hidden by the sky; below the ground the picture is clear, and the shafts' segments cover them.
+    column.firstLayerSprite = engine::Handle<engine::SpriteRenderer>(&MineSprites::AddSprite(
+        columnObject, "FirstLayer", "", {0.0f, L::kSurfaceY - L::kColumnY - 0.3f, 0.0f}, -60));
+    column.shaftDownSprite = engine::Handle<engine::SpriteRenderer>(&MineSprites::AddSprite(
+        columnObject, "ShaftDown", "", {L::kCabinX, L::kSurfaceY - L::kColumnY - 1.63f, 0.0f}, kPitOrder - 1,
+        kLayerBackground));
+    column.shaftBottomSprite = engine::Handle<engine::SpriteRenderer>(&MineSprites::AddSprite(
+        columnObject, "ShaftBottom", "", {L::kCabinX, kPitStartY, 0.0f}, kPitOrder, kLayerBackground));
     controller.shaftColumn = engine::Handle<MineShaftColumn>(&column);
 
     engine::GameObject& elevatorObject = scene.CreateObject("Elevator");
@@ -148,14 +170,14 @@ void MineScene::Build(engine::Scene& scene) {
     engine::GameObject& shaftEffect = effectsObject.CreateChild("ShaftEffect");
     engine::GameObject& shaftCharacter = shaftEffect.CreateChild("Effect");
     shaftCharacter.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
-    MineSprites::AddSkeleton(shaftCharacter, "Skeletons/ShaftBuildEffect", 80);
+    MineSprites::AddSkeleton(shaftCharacter, "Skeletons/ShaftBuildEffect", 80, kLayerEffects);
     effects.shaftCharacters.emplace_back(&shaftCharacter.AddComponent<AnimatedCharacter>());
     effects.shaftEffect = engine::Handle<engine::GameObject>(&shaftEffect);
     engine::GameObject& tierEffect = effectsObject.CreateChild("TierEffect");
     for (int i = 0; i < 3; ++i) {
         engine::GameObject& burst = tierEffect.CreateChild("Burst" + std::to_string(i));
         burst.GetTransform().SetLocalPosition({-3.0f + 3.0f * static_cast<float>(i), 0.0f, 0.0f});
-        MineSprites::AddSkeleton(burst, "Skeletons/TierBuildEffect", 80);
+        MineSprites::AddSkeleton(burst, "Skeletons/TierBuildEffect", 80, kLayerEffects);
         effects.tierCharacters.emplace_back(&burst.AddComponent<AnimatedCharacter>());
     }
     effects.tierEffect = engine::Handle<engine::GameObject>(&tierEffect);

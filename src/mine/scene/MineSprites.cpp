@@ -8,20 +8,23 @@
 namespace deadrock {
 
 engine::SpriteRenderer& MineSprites::AddSprite(engine::GameObject& parent, std::string name,
-                                               std::string_view path, engine::Vector3 position, int order) {
+                                               std::string_view path, engine::Vector3 position, int order,
+                                               const char* layer) {
     engine::GameObject& object = parent.CreateChild(std::move(name));
     object.GetTransform().SetLocalPosition(position);
     auto& renderer = object.AddComponent<engine::SpriteRenderer>(path);
+    renderer.SetSortingLayerName(layer);
     renderer.SetSortingOrder(order);
     return renderer;
 }
 
 engine::SkeletonAnimation& MineSprites::AddSkeleton(engine::GameObject& object, std::string_view path,
-                                                    int order, engine::RectF bounds) {
+                                                    int order, const char* layer, engine::RectF bounds) {
     auto& skeleton = object.AddComponent<engine::SkeletonAnimation>(path);
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.BindSkeleton(skeleton);
     renderer.SetLocalBounds(bounds);
+    renderer.SetSortingLayerName(layer);
     renderer.SetSortingOrder(order);
     return skeleton;
 }

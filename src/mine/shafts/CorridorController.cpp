@@ -58,6 +58,10 @@ constexpr double kRockSpriteSeconds = 5.0;
 constexpr float kTiltDegrees = 20.0f;
 constexpr float kTiltSeconds = 0.2f;
 constexpr int32_t kMaxMiners = 1000;
+// Centre of the tunnel picture (and of the closed shaft's boards), shaft-local.
+constexpr float kTunnelX = 1.3f;
+// The rock face's place before the walk distance moves it (its dug left edge 2.5 left of it).
+constexpr float kRockFaceBaseX = 2.3f;
 
 void Show(engine::GameObject* object, bool shown) {
     if (object != nullptr && object->ActiveSelf() != shown) {
@@ -72,10 +76,12 @@ void Show(const engine::Handle<T>& component, bool shown) {
     }
 }
 
-NewShaftSign& BuildSign(engine::GameObject& root, const char* name, float x) {
+NewShaftSign& BuildSign(engine::GameObject& root, const char* name, const char* sprite, float x) {
     engine::GameObject& object = root.CreateChild(name);
     object.GetTransform().SetLocalPosition({x, L::kSignHeight, 0.0f});
-    object.AddComponent<engine::SpriteRenderer>(MineArt::kNewShaftSign).SetSortingOrder(30);
+    auto& board = object.AddComponent<engine::SpriteRenderer>(sprite);
+    board.SetSortingLayerName(kLayerMine);
+    board.SetSortingOrder(30);
     object.AddComponent<engine::BoxCollider2D>(engine::Vec2{2.2f, 1.4f});
     auto& sign = object.AddComponent<NewShaftSign>();
     engine::Text& title =
@@ -92,23 +98,26 @@ NewShaftSign& BuildSign(engine::GameObject& root, const char* name, float x) {
 // ---- Template ----
 
 void CorridorController::BuildTemplate(engine::GameObject& root) {
-    root.AddComponent<engine::SortingGroup>(0);
+    root.AddComponent<engine::SortingGroup>(0).SetSortingLayerName(kLayerMine);
     auto& shaft = root.AddComponent<CorridorController>();
 
     engine::GameObject& open = root.CreateChild("Content");
     shaft.content = engine::Handle<engine::GameObject>(&open);
+    // Shaft-local, floor at y 0: the elevator shaft's segment of this row, the tunnel, the rock face
+    // (its dug side on its left edge, which the miners reach after their walk distance).
     shaft.shaftDownSprite = engine::Handle<engine::SpriteRenderer>(
-        &MineSprites::AddSprite(open, "ShaftDown", "", {1.0f, 1.55f, 0.0f}, -20));
+        &MineSprites::AddSprite(open, "ShaftDown", "", {L::kCabinX, 1.28f, 0.0f}, -20));
     shaft.rockLayerSprite = engine::Handle<engine::SpriteRenderer>(
-        &MineSprites::AddSprite(open, "RockLayer", "", {1.0f, 2.9f, 0.0f}, -15));
-    engine::SpriteRenderer& face = MineSprites::AddSprite(open, "RockFace", "", {-0.5f, 1.0f, 0.0f}, 0);
+        &MineSprites::AddSprite(open, "RockLayer", "", {kTunnelX, 1.0f, 0.0f}, -15));
+    engine::SpriteRenderer& face =
+        MineSprites::AddSprite(open, "RockFace", "", {kRockFaceBaseX, 1.05f, 0.0f}, 0);
     shaft.rockFace = engine::Handle<engine::SpriteRenderer>(&face);
     engine::GameObject& workers = open.CreateChild("Workers");
     workers.GetTransform().SetLocalPosition({L::kMinersX, 0.0f, 0.0f});
     shaft.workersRoot = engine::Handle<engine::GameObject>(&workers);
 
     engine::SpriteRenderer& box =
-        MineSprites::AddSprite(open, "StockBox", ThemePaths::kMineLevelBox, {L::kStockBoxX, 0.45f, 0.0f}, 5);
+        MineSprites::AddSprite(open, "StockBox", ThemePaths::kMineLevelBox, {L::kStockBoxX, 0.6f, 0.0f}, 5);
     auto& boxFrames = box.GetGameObject().AddComponent<SpriteFlipbook>();
     boxFrames.spriteRenderer = &box;
     shaft.stockBoxFlipbook = engine::Handle<SpriteFlipbook>(&boxFrames);
@@ -122,6 +131,7 @@ void CorridorController::BuildTemplate(engine::GameObject& root) {
     engine::GameObject& sign = open.CreateChild("LevelButton");
     sign.GetTransform().SetLocalPosition({L::kStockBoxX, 1.75f, 0.0f});
     auto& signSprite = sign.AddComponent<engine::SpriteRenderer>(ThemePaths::kMineLevelSign);
+    signSprite.SetSortingLayerName(kLayerUi);
     signSprite.SetSortingOrder(20);
     sign.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.3f, 1.0f});
     auto& signFrames = sign.AddComponent<SpriteFlipbook>();
@@ -132,7 +142,7 @@ void CorridorController::BuildTemplate(engine::GameObject& root) {
     arrows.GetTransform().SetLocalPosition({0.8f, 0.0f, 0.0f});
     for (int i = 0; i < 3; ++i) {
         MineSprites::AddSprite(arrows, "Arrow" + std::to_string(i), MineArt::kLevelArrow,
-                               {0.0f, 0.25f * static_cast<float>(i) - 0.25f, 0.0f}, 21);
+                               {0.0f, 0.22f * static_cast<float>(i) - 0.22f, 0.0f}, 21, kLayerUi);
     }
     level.arrowHolder = engine::Handle<engine::GameObject>(&arrows);
     level.levelText = engine::Handle<engine::Text>(
@@ -142,11 +152,11 @@ void CorridorController::BuildTemplate(engine::GameObject& root) {
     engine::GameObject& rockA = open.CreateChild("RockA");
     rockA.GetTransform().SetLocalPosition({2.6f, 0.0f, 0.0f});
     shaft.rockSkeletonA = engine::Handle<engine::SkeletonAnimation>(
-        &MineSprites::AddSkeleton(rockA, "Skeletons/RockDecoration", 2));
+        &MineSprites::AddSkeleton(rockA, "Skeletons/RockDecoration", 2, kLayerMine));
     engine::GameObject& rockB = open.CreateChild("RockB");
     rockB.GetTransform().SetLocalPosition({4.4f, 0.0f, 0.0f});
     shaft.rockSkeletonB = engine::Handle<engine::SkeletonAnimation>(
-        &MineSprites::AddSkeleton(rockB, "Skeletons/RockDecoration", 2));
+        &MineSprites::AddSkeleton(rockB, "Skeletons/RockDecoration", 2, kLayerMine));
 
     engine::GameObject& seat = open.CreateChild("ManagerSeat");
     seat.GetTransform().SetLocalPosition({-3.3f, 0.0f, 0.0f});
@@ -155,15 +165,20 @@ void CorridorController::BuildTemplate(engine::GameObject& root) {
 
     engine::GameObject& extra = root.CreateChild("ContentExtra");
     shaft.contentExtra = engine::Handle<engine::GameObject>(&extra);
+    MineSprites::AddSprite(extra, "NumberPlate", MineArt::kShaftNumber, {-3.2f, 1.2f, 0.0f}, 35);
     shaft.shaftNumberLabel = engine::Handle<engine::Text>(
         &WorldLabel::Create(extra, "Number", {-3.2f, 1.2f, 0.0f}, {100.0f, 60.0f}, 44.0f));
 
     engine::GameObject& cover = root.CreateChild("ClosedCover");
-    cover.GetTransform().SetLocalPosition({1.0f, 1.55f, 0.0f});
-    cover.AddComponent<engine::SpriteRenderer>(MineArt::kClosedCover).SetSortingOrder(25);
+    cover.GetTransform().SetLocalPosition({kTunnelX, 1.0f, 0.0f});
+    auto& boards = cover.AddComponent<engine::SpriteRenderer>(MineArt::kClosedCover);
+    boards.SetSortingLayerName(kLayerMine);
+    boards.SetSortingOrder(25);
     shaft.closedCover = engine::Handle<engine::GameObject>(&cover);
-    shaft.cashSign = engine::Handle<NewShaftSign>(&BuildSign(root, "CashSign", L::kCashSignX));
-    shaft.superCashSign = engine::Handle<NewShaftSign>(&BuildSign(root, "SuperCashSign", L::kSuperCashSignX));
+    shaft.cashSign =
+        engine::Handle<NewShaftSign>(&BuildSign(root, "CashSign", MineArt::kNewShaftSign, L::kCashSignX));
+    shaft.superCashSign = engine::Handle<NewShaftSign>(
+        &BuildSign(root, "SuperCashSign", MineArt::kNewShaftSignGem, L::kSuperCashSignX));
 }
 
 // ---- Binding and entry ----
@@ -812,6 +827,7 @@ void CorridorController::PlaceRockMaterials() {
             engine::GameObject& material = controller->SpawnMineMaterial();
             material.SetParent(&face->GetGameObject(), false);
             if (auto* sprite = material.GetComponent<engine::SpriteRenderer>()) {
+                sprite->SetSortingLayerName(kLayerMine);
                 sprite->SetSortingOrder(sprite->SortingOrder() + 40);
             }
             engine::Transform& transform = material.GetTransform();

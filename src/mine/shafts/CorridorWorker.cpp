@@ -39,7 +39,7 @@ void CorridorWorker::BuildTemplate(engine::GameObject& root) {
     engine::GameObject& effect = root.CreateChild("RockHitEffect");
     effect.GetTransform().SetLocalPosition({0.7f, 0.9f, 0.0f});
     miner.rockEffect = engine::Handle<engine::SkeletonAnimation>(
-        &MineSprites::AddSkeleton(effect, "Skeletons/RockHitEffect", 12));
+        &MineSprites::AddSkeleton(effect, "Skeletons/RockHitEffect", 12, kLayerEffects));
     effect.SetActive(false);
 }
 

@@ -46,11 +46,12 @@ float Seconds(double amount, double perSecond) {
 }  // namespace
 
 void GroundWorker::BuildTemplate(engine::GameObject& root) {
-    root.AddComponent<engine::SortingGroup>(0);
+    root.AddComponent<engine::SortingGroup>(0).SetSortingLayerName(kLayerCharacters);
     MineSprites::AddSkeleton(root, "Skeletons/Transporter", 50);
     root.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.0f, 1.9f}, engine::Vec2{0.0f, 0.95f});
     auto& transporter = root.AddComponent<GroundWorker>();
-    engine::SpriteRenderer& bag = MineSprites::AddSprite(root, "Bag", "", {0.35f, 1.1f, 0.0f}, 51);
+    engine::SpriteRenderer& bag =
+        MineSprites::AddSprite(root, "Bag", "", {0.35f, 1.1f, 0.0f}, 51, kLayerCharacters);
     transporter.bagSprite = engine::Handle<engine::SpriteRenderer>(&bag);
     engine::GameObject& labelAt = root.CreateChild("CarriedAt");
     labelAt.GetTransform().SetLocalPosition({0.0f, 2.3f, 0.0f});
@@ -64,6 +65,7 @@ void GroundWorker::BuildTemplate(engine::GameObject& root) {
     auto& sprite = fill.AddComponent<engine::SpriteRenderer>(MineArt::kProgressBar);
     sprite.SetDrawMode(engine::SpriteDrawMode::Sliced);
     sprite.SetSize({1.0f, 0.18f});
+    sprite.SetSortingLayerName(kLayerUi);
     sprite.SetSortingOrder(52);
     bar.barSprite = engine::Handle<engine::SpriteRenderer>(&sprite);
     barObject.SetActive(false);

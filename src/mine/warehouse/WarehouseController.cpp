@@ -48,6 +48,7 @@ WarehouseController& WarehouseController::Build(engine::GameObject& root) {
     engine::GameObject& sign = root.CreateChild("LevelButton");
     sign.GetTransform().SetLocalPosition({1.4f, 2.6f, 0.0f});
     auto& signSprite = sign.AddComponent<engine::SpriteRenderer>(ThemePaths::kMineLevelSign);
+    signSprite.SetSortingLayerName(kLayerUi);
     signSprite.SetSortingOrder(70);
     sign.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.3f, 1.0f});
     auto& level = sign.AddComponent<AreaLevelButton>();
@@ -55,7 +56,7 @@ WarehouseController& WarehouseController::Build(engine::GameObject& root) {
     arrows.GetTransform().SetLocalPosition({0.8f, 0.0f, 0.0f});
     for (int i = 0; i < 3; ++i) {
         MineSprites::AddSprite(arrows, "Arrow" + std::to_string(i), MineArt::kLevelArrow,
-                               {0.0f, 0.25f * static_cast<float>(i) - 0.25f, 0.0f}, 71);
+                               {0.0f, 0.22f * static_cast<float>(i) - 0.22f, 0.0f}, 71, kLayerUi);
     }
     level.arrowHolder = engine::Handle<engine::GameObject>(&arrows);
     level.levelText =
