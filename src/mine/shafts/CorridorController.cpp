@@ -23,8 +23,9 @@
 #include "mine/elevator/ElevatorController.h"
 #include "mine/hooks/IManagerSeat.h"
 #include "mine/hooks/MineHooks.h"
-#include "mine/hooks/VacantManagerSeat.h"
 #include "mine/hud/WorldLabel.h"
+#include "mine/managers/ManagerCharacter.h"
+#include "mine/managers/ManagerSeatTemplate.h"
 #include "mine/scene/BalanceTables.h"
 #include "mine/scene/MineArt.h"
 #include "mine/scene/MineController.h"
@@ -149,7 +150,7 @@ void CorridorController::BuildTemplate(engine::GameObject& root) {
 
     engine::GameObject& seat = open.CreateChild("ManagerSeat");
     seat.GetTransform().SetLocalPosition({-3.3f, 0.0f, 0.0f});
-    shaft.manager = engine::Handle<engine::Component>(&seat.AddComponent<VacantManagerSeat>("a mine shaft"));
+    shaft.manager = engine::Handle<engine::Component>(&ManagerSeatTemplate::BuildCorridorSeat(seat, shaft));
     seat.SetActive(false);
 
     engine::GameObject& extra = root.CreateChild("ContentExtra");
@@ -759,7 +760,10 @@ void CorridorController::RestoreManager() {
 
 void CorridorController::ApplyManagerSkill() {
     MineHooks::CompleteStep(kSkillStep);
-    MineHooks::NotBuilt("shaft manager skill");
+    const auto* seat = dynamic_cast<const ManagerCharacter*>(manager.Get());
+    if (CorridorModel* model = Model(); model != nullptr && seat != nullptr && seat->managerRow) {
+        model->SetEffectBonus(seat->managerRow->effect, seat->managerRow->id);
+    }
 }
 
 void CorridorController::ClearManagerSkill() {

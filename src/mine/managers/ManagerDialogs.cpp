@@ -1,0 +1,25 @@
+#include "mine/managers/ManagerDialogs.h"
+
+#include "mine/hooks/MineHooks.h"
+#include "ui/dialogs/DialogController.h"
+
+namespace deadrock {
+
+bool ManagerDialogs::ShowShaftManagers(int32_t shaftNumber) {
+    static_cast<void>(shaftNumber);
+    DialogController* dialogs = MineHooks::Dialogs();
+    return MineHooks::ShowDialog(dialogs != nullptr ? dialogs->GetShaftManagerDialog() : nullptr,
+                                 "managers dialog of a mine shaft");
+}
+
+bool ManagerDialogs::ShowAreaManagers(int32_t areaKind) {
+    DialogController* dialogs = MineHooks::Dialogs();
+    if (areaKind == 3) {
+        return MineHooks::ShowDialog(dialogs != nullptr ? dialogs->GetElevatorManagerDialog() : nullptr,
+                                     "managers dialog of the elevator");
+    }
+    return MineHooks::ShowDialog(dialogs != nullptr ? dialogs->GetWarehouseManagerDialog() : nullptr,
+                                 "managers dialog of the warehouse");
+}
+
+}  // namespace deadrock
