@@ -1,15 +1,18 @@
 #include "mine/managers/ManagerDialogs.h"
 
 #include "mine/hooks/MineHooks.h"
+#include "mine/managers/DialogManager.h"
 #include "ui/dialogs/DialogController.h"
 
 namespace deadrock {
 
 bool ManagerDialogs::ShowShaftManagers(int32_t shaftNumber) {
-    static_cast<void>(shaftNumber);
     DialogController* dialogs = MineHooks::Dialogs();
-    return MineHooks::ShowDialog(dialogs != nullptr ? dialogs->GetShaftManagerDialog() : nullptr,
-                                 "managers dialog of a mine shaft");
+    DialogBase* dialog = dialogs != nullptr ? dialogs->GetShaftManagerDialog() : nullptr;
+    if (auto* managers = dynamic_cast<DialogManager*>(dialog)) {
+        managers->shaftNumber = shaftNumber;
+    }
+    return MineHooks::ShowDialog(dialog, "managers dialog of a mine shaft");
 }
 
 bool ManagerDialogs::ShowAreaManagers(int32_t areaKind) {

@@ -18,6 +18,7 @@
 #include "mine/hooks/MileStoneBarrier.h"
 #include "mine/hud/MineHud.h"
 #include "mine/hud/WorldLabel.h"
+#include "mine/managers/ManagersFeature.h"
 #include "mine/scene/AnimatedCharacter.h"
 #include "mine/scene/MineArt.h"
 #include "mine/scene/MineCameraScroller.h"
@@ -51,6 +52,7 @@ void MineScene::RegisterTemplates(engine::World& world) {
     RegisterOnce(world, MineTierBackground::kPieceTemplate, &MineTierBackground::BuildPieceTemplate);
     RegisterOnce(world, TierMarker::kTemplate, &TierMarker::BuildTemplate);
     RegisterOnce(world, BackgroundSparkle::kTemplate, &BackgroundSparkle::BuildTemplate);
+    RegisterManagersFeature(world);
 }
 
 void MineScene::Build(engine::Scene& scene) {
