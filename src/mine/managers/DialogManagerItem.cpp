@@ -31,6 +31,7 @@ constexpr const char* kUnassignSprite = "Images/UI/Managers/assignbar_red";
 constexpr const char* kActiveBarSprite = "Images/UI/Managers/skill bar_activated";
 constexpr const char* kCooldownBarSprite = "Images/UI/Managers/skill bar_cooldown";
 constexpr const char* kSellSprite = "Images/UI/Common/button_red";
+constexpr engine::Color kCardTint{0.42f, 0.3f, 0.22f, 1.0f};
 constexpr engine::Color kActiveText{1.0f, 0.92f, 0.016f, 1.0f};
 constexpr engine::Color kCooldownText{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr std::array<const char*, 3> kRankNames{"Junior", "Senior", "Executive"};
@@ -83,6 +84,8 @@ void DialogManagerItem::BuildTemplate(engine::GameObject& root) {
     panel.SetSprite(kPanelSprite);
     panel.type = engine::Image::Type::Sliced;
     panel.SetBorder({28.0f, 28.0f, 28.0f, 28.0f});
+    // A dark card, so the skill colours (white, yellow, faded) read on it.
+    panel.color = kCardTint;
     auto& card = root.AddComponent<DialogManagerItem>();
 
     card.avatarImage = &DialogTemplates::AddImage(root, "Avatar", ThemePaths::kUnavailableAvatar,
@@ -94,33 +97,42 @@ void DialogManagerItem::BuildTemplate(engine::GameObject& root) {
     card.details = &details;
     engine::Text& name = AddLine(details, "Name", {-5.0f, 80.0f}, 40.0f);
     name.bold = true;
-    name.color = DialogTemplates::kInk;
+    name.color = engine::Color::White();
     card.nameLabel = &name;
     card.effectLabel = &AddLine(details, "Effect", {-5.0f, -22.0f}, 34.0f);
     engine::Image& barFrame =
-        DialogTemplates::AddImage(details, "SkillBar", kBarFrameSprite, {-5.0f, -78.0f}, {470.0f, 48.0f});
+        DialogTemplates::AddImage(details, "SkillBar", kBarFrameSprite, {-40.0f, -78.0f}, {400.0f, 48.0f});
     card.skillBar = &barFrame.GetGameObject();
     engine::Image& fill = DialogTemplates::AddImage(barFrame.GetGameObject(), "Fill", kActiveBarSprite,
-                                                    {0.0f, 0.0f}, {460.0f, 38.0f});
+                                                    {0.0f, 0.0f}, {390.0f, 38.0f});
     fill.type = engine::Image::Type::Filled;
     card.skillBarFill = &fill;
-    engine::Text& time = AddLine(details, "Time", {-5.0f, -78.0f}, 32.0f);
+    engine::Text& time = AddLine(details, "Time", {-40.0f, -78.0f}, 32.0f);
+    time.GetGameObject().GetComponent<engine::RectTransform>()->sizeDelta = {400.0f, 50.0f};
     time.alignH = engine::TextAlignH::Center;
     card.timeLabel = &time;
 
     card.inactiveSkillImage = &DialogTemplates::AddImage(
-        details, "InactiveSkill", IconCatalog::GetEffectIcon(0, false), {345.0f, 45.0f}, {130.0f, 130.0f});
+        details, "InactiveSkill", IconCatalog::GetEffectIcon(0, false), {360.0f, 40.0f}, {120.0f, 120.0f});
     GameButton& activate =
         DialogTemplates::AddButton(details, "ActivateButton", IconCatalog::GetEffectIcon(0, true), "",
-                                   {345.0f, 45.0f}, {130.0f, 130.0f});
+                                   {360.0f, 40.0f}, {120.0f, 120.0f});
     activate.GetGameObject().GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
     card.activateButton = &activate;
     GameButton& assign = DialogTemplates::AddButton(details, "AssignButton", kAssignSprite, "Assign",
-                                                    {300.0f, -72.0f}, {220.0f, 76.0f});
+                                                    {350.0f, -75.0f}, {170.0f, 70.0f});
     assign.GetGameObject().GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
     card.assignButton = &assign;
-    card.sellButton = &DialogTemplates::AddButton(details, "SellButton", kSellSprite, "Sell", {300.0f, 22.0f},
-                                                  {180.0f, 70.0f});
+    GameButton& sell = DialogTemplates::AddButton(details, "SellButton", kSellSprite, "Sell",
+                                                  {195.0f, -75.0f}, {110.0f, 70.0f});
+    card.sellButton = &sell;
+    for (GameButton* button : {&assign, &sell}) {
+        if (engine::Text* label = button->LabelText()) {
+            label->fontSize = 32.0f;
+            label->autoSize = true;
+            label->autoSizeMin = 18.0f;
+        }
+    }
     engine::GameObject& value =
         DialogTemplates::AddRect(details, "ValueHolder", {300.0f, -72.0f}, {240.0f, 70.0f}).GetGameObject();
     DialogTemplates::AddText(value, "Value", {0.0f, 0.0f}, {240.0f, 70.0f}, 34.0f);

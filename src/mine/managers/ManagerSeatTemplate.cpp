@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kSkillButtonY = 2.35f;
 constexpr float kVacantScale = 0.7f;
+constexpr float kElevatorButtonX = 0.75f;
 
 }  // namespace
 
@@ -43,7 +44,9 @@ void ManagerSeatTemplate::BuildParts(engine::GameObject& seat, ManagerCharacter&
     character.occupiedMark = engine::Handle<engine::GameObject>(&body);
 
     engine::GameObject& button = seat.CreateChild("SkillButton");
-    button.GetTransform().SetLocalPosition({0.0f, kSkillButtonY, 0.0f});
+    // The elevator's seat stands at the screen's left edge: its button and countdown lean inwards.
+    const float buttonX = areaKind == 3 ? kElevatorButtonX : 0.0f;
+    button.GetTransform().SetLocalPosition({buttonX, kSkillButtonY, 0.0f});
     button.AddComponent<engine::SpriteRenderer>(IconCatalog::GetEffectIcon(0, true))
         .SetSortingOrder(order + 2);
     button.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.0f, 1.0f});
@@ -51,7 +54,7 @@ void ManagerSeatTemplate::BuildParts(engine::GameObject& seat, ManagerCharacter&
     button.SetActive(false);
 
     engine::Text& countdown =
-        WorldLabel::Create(seat, "Countdown", {0.0f, kSkillButtonY, 0.0f}, {220.0f, 60.0f}, 34.0f);
+        WorldLabel::Create(seat, "Countdown", {buttonX, kSkillButtonY, 0.0f}, {220.0f, 60.0f}, 34.0f);
     countdown.GetGameObject().SetActive(false);
     character.countdownLabel = engine::Handle<engine::Text>(&countdown);
 }
