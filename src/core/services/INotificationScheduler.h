@@ -18,6 +18,10 @@ public:
     // message when given.
     virtual void ScheduleNotification(NotificationKind kind, int64_t whenTicks,
                                       std::optional<std::string> argument) = 0;
+    // Cancels the pending notification of a kind; nothing when none is pending.
+    virtual void CancelNotification(NotificationKind kind) = 0;
+    // The barrier-removed notification at the end of a dig that started at `startTicks`.
+    virtual void ScheduleBarrierRemoved(int64_t startTicks, double seconds) = 0;
     // The mine-boost-expired notification, `remainingTicks` from now.
     virtual void ScheduleMineBoostExpired(int64_t remainingTicks) = 0;
     virtual void CancelAllNotifications() = 0;

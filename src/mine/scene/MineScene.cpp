@@ -28,6 +28,7 @@
 #include "mine/shafts/CorridorController.h"
 #include "mine/shafts/CorridorWorker.h"
 #include "mine/shafts/MineShaftColumn.h"
+#include "mine/upgrade/UpgradeFeature.h"
 #include "mine/warehouse/GroundWorker.h"
 #include "mine/warehouse/WarehouseController.h"
 
@@ -53,6 +54,7 @@ void MineScene::RegisterTemplates(engine::World& world) {
     RegisterOnce(world, TierMarker::kTemplate, &TierMarker::BuildTemplate);
     RegisterOnce(world, BackgroundSparkle::kTemplate, &BackgroundSparkle::BuildTemplate);
     RegisterManagersFeature(world);
+    RegisterUpgradeFeature(world);
 }
 
 void MineScene::Build(engine::Scene& scene) {

@@ -35,6 +35,7 @@
 #include "mine/shafts/CorridorWorker.h"
 #include "mine/shafts/MineShaftColumn.h"
 #include "mine/shafts/NewShaftSign.h"
+#include "mine/upgrade/DialogUpgrade.h"
 #include "mine/warehouse/WarehouseController.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/effects/SpriteFlipbook.h"
@@ -590,8 +591,11 @@ void CorridorController::BuyLevels(int32_t n) {
 void CorridorController::OpenUpgradeDialog() {
     MineHooks::CompleteStep(kFirstUpgradeStep);
     DialogController* dialogs = MineHooks::Dialogs();
-    MineHooks::ShowDialog(dialogs != nullptr ? dialogs->GetShaftUpgradeDialog() : nullptr,
-                          "upgrade dialog of shaft " + std::to_string(shaftNumber_));
+    DialogBase* dialog = dialogs != nullptr ? dialogs->GetShaftUpgradeDialog() : nullptr;
+    if (auto* upgrade = dynamic_cast<DialogUpgrade*>(dialog)) {
+        upgrade->shaftNumber = shaftNumber_;
+    }
+    MineHooks::ShowDialog(dialog, "upgrade dialog of shaft " + std::to_string(shaftNumber_));
 }
 
 int32_t CorridorController::LevelLookIndex() const {

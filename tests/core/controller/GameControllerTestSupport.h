@@ -118,6 +118,8 @@ struct SchedulerDouble : engine::Component, INotificationScheduler {
     void ScheduleNotification(NotificationKind kind, int64_t when, std::optional<std::string> arg) override {
         calls.push_back({kind, when, std::move(arg)});
     }
+    void CancelNotification(NotificationKind) override {}
+    void ScheduleBarrierRemoved(int64_t, double) override {}
     void ScheduleMineBoostExpired(int64_t remaining) override { boostRemaining.push_back(remaining); }
     void CancelAllNotifications() override {}
     std::vector<Call> Of(NotificationKind kind) const {

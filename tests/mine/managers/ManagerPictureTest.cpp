@@ -16,6 +16,7 @@
 #include "mine/managers/DialogManager.h"
 #include "mine/managers/DialogManagerSell.h"
 #include "mine/managers/ManagerDialogs.h"
+#include "mine/upgrade/DialogUpgrade.h"
 
 namespace deadrock::minetest {
 namespace {
@@ -87,9 +88,22 @@ TEST_P(ManagerPictureFixture, DrawsSeatsAndDialogs) {
     auto* dialog = dynamic_cast<DialogManager*>(registry->GetShaftManagerDialog());
     ASSERT_NE(dialog, nullptr);
     dialog->OpenSellDialog(2);
+    auto* sell = dynamic_cast<DialogManagerSell*>(registry->GetDialogManagerSell());
+    ASSERT_NE(sell, nullptr);
     Seconds(0.6);
     render->Render();
     EXPECT_TRUE(device->SavePng(Out("sell")));
+    sell->Close();
+    dialog->Close();
+
+    Shaft(1).OpenUpgradeDialog();
+    auto* upgrade = dynamic_cast<DialogUpgrade*>(registry->GetShaftUpgradeDialog());
+    ASSERT_NE(upgrade, nullptr);
+    Frames(2);
+    upgrade->SelectAmount(1);
+    Seconds(0.6);
+    render->Render();
+    EXPECT_TRUE(device->SavePng(Out("upgrade")));
     world.reset();
     render.reset();
 }

@@ -31,6 +31,8 @@ struct NotificationRecorder : engine::Component, INotificationScheduler {
     int cancels = 0;
     int schedules = 0;
     void ScheduleNotification(NotificationKind, int64_t, std::optional<std::string>) override { ++schedules; }
+    void CancelNotification(NotificationKind) override { ++cancels; }
+    void ScheduleBarrierRemoved(int64_t, double) override { ++schedules; }
     void ScheduleMineBoostExpired(int64_t) override { ++schedules; }
     void CancelAllNotifications() override { ++cancels; }
 };
