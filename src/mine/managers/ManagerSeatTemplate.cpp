@@ -24,6 +24,8 @@ namespace {
 constexpr float kSkillButtonY = 2.35f;
 constexpr float kVacantScale = 0.7f;
 constexpr float kElevatorButtonX = 0.75f;
+constexpr float kShaftButtonX = 0.75f;
+constexpr float kShaftButtonY = 2.75f;
 
 }  // namespace
 
@@ -44,9 +46,12 @@ void ManagerSeatTemplate::BuildParts(engine::GameObject& seat, ManagerCharacter&
     character.occupiedMark = engine::Handle<engine::GameObject>(&body);
 
     engine::GameObject& button = seat.CreateChild("SkillButton");
-    // The elevator's seat stands at the screen's left edge: its button and countdown lean inwards.
-    const float buttonX = areaKind == 3 ? kElevatorButtonX : 0.0f;
-    button.GetTransform().SetLocalPosition({buttonX, kSkillButtonY, 0.0f});
+    // The elevator's seat stands at the screen's left edge, a shaft's beside the elevator's path (the
+    // cabin is drawn above the shafts and would take the tap): their buttons and countdowns lean inwards,
+    // a shaft's above its level sign.
+    const float buttonX = areaKind == 3 ? kElevatorButtonX : areaKind == 1 ? kShaftButtonX : 0.0f;
+    const float buttonY = areaKind == 1 ? kShaftButtonY : kSkillButtonY;
+    button.GetTransform().SetLocalPosition({buttonX, buttonY, 0.0f});
     button.AddComponent<engine::SpriteRenderer>(IconCatalog::GetEffectIcon(0, true))
         .SetSortingOrder(order + 2);
     button.AddComponent<engine::BoxCollider2D>(engine::Vec2{1.0f, 1.0f});
@@ -54,7 +59,7 @@ void ManagerSeatTemplate::BuildParts(engine::GameObject& seat, ManagerCharacter&
     button.SetActive(false);
 
     engine::Text& countdown =
-        WorldLabel::Create(seat, "Countdown", {buttonX, kSkillButtonY, 0.0f}, {220.0f, 60.0f}, 34.0f);
+        WorldLabel::Create(seat, "Countdown", {buttonX, buttonY, 0.0f}, {220.0f, 60.0f}, 34.0f);
     countdown.GetGameObject().SetActive(false);
     character.countdownLabel = engine::Handle<engine::Text>(&countdown);
 }
