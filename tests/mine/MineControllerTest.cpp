@@ -161,15 +161,13 @@ TEST_F(ControllerFixture, SecondShaftOfTheFirstMineGrantsTheHourBoostOnce) {
 TEST_F(ControllerFixture, HooksLogOneLineAndDoNothingElse) {
     EnterMine(10);
     logged.clear();
-    Shaft(1).OpenUpgradeDialog();
     Controller().OpenMineOverview();
     Controller().OpenGemShop();
     Controller().OpenWorldMap();
     Controller().OpenExpeditions();
     Controller().OpenDailyReward();
     Controller().OpenAdBoostDialog();
-    EXPECT_EQ(CountLogged("not built yet"), 7u);
-    EXPECT_EQ(CountLogged("upgrade dialog of shaft 1"), 1u);
+    EXPECT_EQ(CountLogged("not built yet"), 6u);
     EXPECT_EQ(CountLogged("world map"), 1u);
     EXPECT_FALSE(Save().IsCompleteTutorial);
     EXPECT_EQ(registry->CountOpenDialogs(), 0);

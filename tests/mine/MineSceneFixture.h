@@ -100,6 +100,8 @@ protected:
     static constexpr double kStep = 1.0 / 60.0;
 
     virtual void PrepareSave(SavegameData&) {}
+    // Further service children of the game controller (found when it wakes).
+    virtual void AddServices(engine::GameObject&) {}
     virtual engine::Vec2 ScreenSize() const { return {1080.0f, 1920.0f}; }
 
     void SetUp() override {
@@ -135,6 +137,7 @@ protected:
             boosts = &root.CreateChild("Boosts").AddComponent<BoostDouble>();
             sound = &root.CreateChild("Sound").AddComponent<SoundDouble>();
             registry = &DialogController::CreateUnder(root);
+            AddServices(root);
         });
         world->Scenes().RegisterScene("Mine", [](engine::Scene& scene) { MineScene::Build(scene); });
         world->Scenes().LoadScene("Init");

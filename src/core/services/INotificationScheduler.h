@@ -21,9 +21,9 @@ public:
     // Cancels the pending notification of a kind; nothing when none is pending.
     virtual void CancelNotification(NotificationKind kind) = 0;
     // The barrier-removed notification at the end of a dig that started at `startTicks`.
-    virtual void ScheduleBarrierRemoved(int64_t startTicks, float seconds) = 0;
+    virtual void ScheduleBarrierRemoved(int64_t startTicks, double seconds) = 0;
     // The expedition-boost notification at `startTicks` + `seconds`.
-    virtual void ScheduleExpeditionBoostAvailable(int64_t startTicks, float seconds) = 0;
+    virtual void ScheduleExpeditionBoostAvailable(int64_t startTicks, double seconds) = 0;
     // The mine-boost-expired notification, `remainingTicks` from now.
     virtual void ScheduleMineBoostExpired(int64_t remainingTicks) = 0;
     virtual void CancelAllNotifications() = 0;

@@ -15,8 +15,9 @@
 #include "mine/elevator/ElevatorCabin.h"
 #include "mine/hooks/IManagerSeat.h"
 #include "mine/hooks/MineHooks.h"
-#include "mine/hooks/VacantManagerSeat.h"
 #include "mine/hud/WorldLabel.h"
+#include "mine/managers/ManagerCharacter.h"
+#include "mine/managers/ManagerSeatTemplate.h"
 #include "mine/scene/AnimatedCharacter.h"
 #include "mine/scene/MineArt.h"
 #include "mine/scene/MineController.h"
@@ -138,7 +139,7 @@ ElevatorController& ElevatorController::Build(engine::GameObject& root) {
     engine::GameObject& seat = root.CreateChild("ManagerSeat");
     seat.GetTransform().SetLocalPosition({L::kCabinX - 1.0f, top, 0.0f});
     elevator.manager =
-        engine::Handle<engine::Component>(&seat.AddComponent<VacantManagerSeat>("the elevator"));
+        engine::Handle<engine::Component>(&ManagerSeatTemplate::BuildElevatorSeat(seat, elevator));
     return elevator;
 }
 
@@ -323,7 +324,10 @@ void ElevatorController::RestoreManager() {
 }
 
 void ElevatorController::ApplyManagerEffect() {
-    MineHooks::NotBuilt("elevator manager skill");
+    const auto* seat = dynamic_cast<const ManagerCharacter*>(manager.Get());
+    if (ElevatorModel* model = GetElevator(); model != nullptr && seat != nullptr && seat->managerRow) {
+        model->SetEffectBonus(seat->managerRow->effect, seat->managerRow->id);
+    }
 }
 
 void ElevatorController::ResetManagerEffect() {

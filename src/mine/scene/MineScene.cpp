@@ -18,6 +18,7 @@
 #include "mine/hooks/MileStoneBarrier.h"
 #include "mine/hud/MineHud.h"
 #include "mine/hud/WorldLabel.h"
+#include "mine/managers/ManagersFeature.h"
 #include "mine/scene/AnimatedCharacter.h"
 #include "mine/scene/MineArt.h"
 #include "mine/scene/MineCameraScroller.h"
@@ -27,6 +28,7 @@
 #include "mine/shafts/CorridorController.h"
 #include "mine/shafts/CorridorWorker.h"
 #include "mine/shafts/MineShaftColumn.h"
+#include "mine/upgrade/UpgradeFeature.h"
 #include "mine/warehouse/GroundWorker.h"
 #include "mine/warehouse/WarehouseController.h"
 
@@ -61,6 +63,8 @@ void MineScene::RegisterTemplates(engine::World& world) {
     RegisterOnce(world, MineTierBackground::kPieceTemplate, &MineTierBackground::BuildPieceTemplate);
     RegisterOnce(world, TierMarker::kTemplate, &TierMarker::BuildTemplate);
     RegisterOnce(world, BackgroundSparkle::kTemplate, &BackgroundSparkle::BuildTemplate);
+    RegisterManagersFeature(world);
+    RegisterUpgradeFeature(world);
 }
 
 void MineScene::Build(engine::Scene& scene) {

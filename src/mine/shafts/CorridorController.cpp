@@ -24,8 +24,9 @@
 #include "mine/elevator/ElevatorController.h"
 #include "mine/hooks/IManagerSeat.h"
 #include "mine/hooks/MineHooks.h"
-#include "mine/hooks/VacantManagerSeat.h"
 #include "mine/hud/WorldLabel.h"
+#include "mine/managers/ManagerCharacter.h"
+#include "mine/managers/ManagerSeatTemplate.h"
 #include "mine/scene/BalanceTables.h"
 #include "mine/scene/MineArt.h"
 #include "mine/scene/MineController.h"
@@ -35,6 +36,7 @@
 #include "mine/shafts/CorridorWorker.h"
 #include "mine/shafts/MineShaftColumn.h"
 #include "mine/shafts/NewShaftSign.h"
+#include "mine/upgrade/DialogUpgrade.h"
 #include "mine/warehouse/WarehouseController.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/effects/SpriteFlipbook.h"
@@ -160,7 +162,7 @@ void CorridorController::BuildTemplate(engine::GameObject& root) {
 
     engine::GameObject& seat = open.CreateChild("ManagerSeat");
     seat.GetTransform().SetLocalPosition({-3.3f, 0.0f, 0.0f});
-    shaft.manager = engine::Handle<engine::Component>(&seat.AddComponent<VacantManagerSeat>("a mine shaft"));
+    shaft.manager = engine::Handle<engine::Component>(&ManagerSeatTemplate::BuildCorridorSeat(seat, shaft));
     seat.SetActive(false);
 
     engine::GameObject& extra = root.CreateChild("ContentExtra");
@@ -605,8 +607,11 @@ void CorridorController::BuyLevels(int32_t n) {
 void CorridorController::OpenUpgradeDialog() {
     MineHooks::CompleteStep(kFirstUpgradeStep);
     DialogController* dialogs = MineHooks::Dialogs();
-    MineHooks::ShowDialog(dialogs != nullptr ? dialogs->GetShaftUpgradeDialog() : nullptr,
-                          "upgrade dialog of shaft " + std::to_string(shaftNumber_));
+    DialogBase* dialog = dialogs != nullptr ? dialogs->GetShaftUpgradeDialog() : nullptr;
+    if (auto* upgrade = dynamic_cast<DialogUpgrade*>(dialog)) {
+        upgrade->shaftNumber = shaftNumber_;
+    }
+    MineHooks::ShowDialog(dialog, "upgrade dialog of shaft " + std::to_string(shaftNumber_));
 }
 
 int32_t CorridorController::LevelLookIndex() const {
@@ -780,7 +785,10 @@ void CorridorController::RestoreManager() {
 
 void CorridorController::ApplyManagerSkill() {
     MineHooks::CompleteStep(kSkillStep);
-    MineHooks::NotBuilt("shaft manager skill");
+    const auto* seat = dynamic_cast<const ManagerCharacter*>(manager.Get());
+    if (CorridorModel* model = Model(); model != nullptr && seat != nullptr && seat->managerRow) {
+        model->SetEffectBonus(seat->managerRow->effect, seat->managerRow->id);
+    }
 }
 
 void CorridorController::ClearManagerSkill() {

@@ -17,8 +17,9 @@
 #include "mine/elevator/ElevatorController.h"
 #include "mine/hooks/IManagerSeat.h"
 #include "mine/hooks/MineHooks.h"
-#include "mine/hooks/VacantManagerSeat.h"
 #include "mine/hud/WorldLabel.h"
+#include "mine/managers/ManagerCharacter.h"
+#include "mine/managers/ManagerSeatTemplate.h"
 #include "mine/scene/MineArt.h"
 #include "mine/scene/MineController.h"
 #include "mine/scene/MineSprites.h"
@@ -65,7 +66,7 @@ WarehouseController& WarehouseController::Build(engine::GameObject& root) {
     engine::GameObject& seat = root.CreateChild("ManagerSeat");
     seat.GetTransform().SetLocalPosition({3.2f, 0.0f, 0.0f});
     warehouse.manager =
-        engine::Handle<engine::Component>(&seat.AddComponent<VacantManagerSeat>("the warehouse"));
+        engine::Handle<engine::Component>(&ManagerSeatTemplate::BuildWarehouseSeat(seat, warehouse));
     return warehouse;
 }
 
@@ -275,7 +276,10 @@ void WarehouseController::RestoreManager() {
 }
 
 void WarehouseController::ApplyManagerEffect() {
-    MineHooks::NotBuilt("warehouse manager skill");
+    const auto* seat = dynamic_cast<const ManagerCharacter*>(manager.Get());
+    if (WarehouseModel* model = Model(); model != nullptr && seat != nullptr && seat->managerRow) {
+        model->SetEffectBonus(seat->managerRow->effect, seat->managerRow->id);
+    }
 }
 
 void WarehouseController::ResetManagerEffect() {

@@ -116,7 +116,7 @@ void LocalNotificationScheduler::CancelNotification(NotificationKind kind) {
     }
 }
 
-void LocalNotificationScheduler::ScheduleAfter(NotificationKind kind, int64_t startTicks, float seconds) {
+void LocalNotificationScheduler::ScheduleAfter(NotificationKind kind, int64_t startTicks, double seconds) {
     const std::optional<int64_t> when = AddSeconds(startTicks, seconds);
     if (!when) {
         engine::LogWarning("notification {} not scheduled: duration {} s", static_cast<int32_t>(kind),
@@ -126,11 +126,11 @@ void LocalNotificationScheduler::ScheduleAfter(NotificationKind kind, int64_t st
     ScheduleNotification(kind, *when, std::nullopt);
 }
 
-void LocalNotificationScheduler::ScheduleBarrierRemoved(int64_t startTicks, float seconds) {
+void LocalNotificationScheduler::ScheduleBarrierRemoved(int64_t startTicks, double seconds) {
     ScheduleAfter(NotificationKind::BarrierRemoved, startTicks, seconds);
 }
 
-void LocalNotificationScheduler::ScheduleExpeditionBoostAvailable(int64_t startTicks, float seconds) {
+void LocalNotificationScheduler::ScheduleExpeditionBoostAvailable(int64_t startTicks, double seconds) {
     ScheduleAfter(NotificationKind::ExpeditionBoostAvailable, startTicks, seconds);
 }
 

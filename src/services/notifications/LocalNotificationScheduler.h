@@ -33,8 +33,8 @@ public:
     void ScheduleNotification(NotificationKind kind, int64_t whenTicks,
                               std::optional<std::string> argument) override;
     void CancelNotification(NotificationKind kind) override;
-    void ScheduleBarrierRemoved(int64_t startTicks, float seconds) override;
-    void ScheduleExpeditionBoostAvailable(int64_t startTicks, float seconds) override;
+    void ScheduleBarrierRemoved(int64_t startTicks, double seconds) override;
+    void ScheduleExpeditionBoostAvailable(int64_t startTicks, double seconds) override;
     void ScheduleMineBoostExpired(int64_t remainingTicks) override;
     // Cancels everything at the device and forgets the stored ids, so that a later schedule cannot cancel
     // an unrelated notification the device gave the same id.
@@ -44,7 +44,7 @@ public:
     static std::string MessageOf(NotificationKind kind, const std::optional<std::string>& argument);
 
 private:
-    void ScheduleAfter(NotificationKind kind, int64_t startTicks, float seconds);
+    void ScheduleAfter(NotificationKind kind, int64_t startTicks, double seconds);
 
     engine::NotificationService* service_;
 };

@@ -118,10 +118,10 @@ struct SchedulerDouble : engine::Component, INotificationScheduler {
     void ScheduleNotification(NotificationKind kind, int64_t when, std::optional<std::string> arg) override {
         calls.push_back({kind, when, std::move(arg)});
     }
-    void ScheduleMineBoostExpired(int64_t remaining) override { boostRemaining.push_back(remaining); }
     void CancelNotification(NotificationKind) override {}
-    void ScheduleBarrierRemoved(int64_t, float) override {}
-    void ScheduleExpeditionBoostAvailable(int64_t, float) override {}
+    void ScheduleBarrierRemoved(int64_t, double) override {}
+    void ScheduleMineBoostExpired(int64_t remaining) override { boostRemaining.push_back(remaining); }
+    void ScheduleExpeditionBoostAvailable(int64_t, double) override {}
     void CancelAllNotifications() override {}
     std::vector<Call> Of(NotificationKind kind) const {
         std::vector<Call> found;

@@ -134,7 +134,7 @@ TEST_F(SchedulerTest, TimedKindsCountFromTheirStartAndTheBoostFromNow) {
     EXPECT_EQ(device.Pending().size(), 3u);
 
     // A duration that is no number schedules nothing and keeps the pending one.
-    scheduler->ScheduleBarrierRemoved(start, std::numeric_limits<float>::quiet_NaN());
+    scheduler->ScheduleBarrierRemoved(start, std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(Stored().count(static_cast<int32_t>(NotificationKind::BarrierRemoved)), 1u);
     EXPECT_EQ(device.Pending().size(), 3u);
 }

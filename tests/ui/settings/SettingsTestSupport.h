@@ -33,10 +33,10 @@ struct NotificationRecorder : engine::Component, INotificationScheduler {
     int cancels = 0;
     int schedules = 0;
     void ScheduleNotification(NotificationKind, int64_t, std::optional<std::string>) override { ++schedules; }
+    void CancelNotification(NotificationKind) override { ++cancels; }
+    void ScheduleBarrierRemoved(int64_t, double) override { ++schedules; }
     void ScheduleMineBoostExpired(int64_t) override { ++schedules; }
-    void CancelNotification(NotificationKind) override {}
-    void ScheduleBarrierRemoved(int64_t, float) override { ++schedules; }
-    void ScheduleExpeditionBoostAvailable(int64_t, float) override { ++schedules; }
+    void ScheduleExpeditionBoostAvailable(int64_t, double) override { ++schedules; }
     void CancelAllNotifications() override { ++cancels; }
 };
 
