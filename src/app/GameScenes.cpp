@@ -9,11 +9,14 @@
 #include "ui/feedback/ReceiveEffectService.h"
 #include "ui/feedback/ToastMessage.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/tutorial/TutorialFeature.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace deadrock {
 
 void GameScenes::Register(engine::World& world, GameController::Platform platform,
                           engine::CloudStore* cloud) {
+    RegisterTutorialFeature(world);
     engine::SceneManager& scenes = world.Scenes();
     engine::PreferenceStore* preferences = platform.preferences;
     scenes.RegisterScene(kFirstScene, [cloud, preferences](engine::Scene& scene) {
@@ -29,6 +32,7 @@ void GameScenes::Register(engine::World& world, GameController::Platform platfor
         ReceiveEffectService::Create(controller);
         FlyingIconEffect::Create(scene.GetWorld(), &controller);
         ToastMessage::Create(controller);
+        TutorialManager::CreateUnder(controller);
     });
     scenes.RegisterScene("Mine", [](engine::Scene& scene) { MineScene::Build(scene); });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {

@@ -22,6 +22,11 @@ void MineCameraScroller::ScrollToTop() {
     ScrollTo(MineContinentTheme::CurrentTopCameraY());
 }
 
+void MineCameraScroller::ScrollToShow(float worldY) {
+    const float top = MineContinentTheme::CurrentTopCameraY();
+    ScrollTo(std::clamp(worldY, std::min(minY, top), top));
+}
+
 void MineCameraScroller::LateUpdate() {
     // The event system lives for the run; a missing one is looked for again once a second, not every
     // frame (the search walks every object).
