@@ -30,6 +30,8 @@ namespace deadrock {
 namespace {
 
 constexpr engine::Vec2 kUiArrowSize{110.0f, 140.0f};
+// The scene arrow's picture is 1.4 units high (140 px at 100 px per unit).
+constexpr float kWorldArrowHalfHeight = 0.7f;
 // A scene target whose point lies this close to the screen's top or bottom edge (share of the height)
 // is scrolled into view; the view is asked again at most once a second while it stays out.
 constexpr float kVisibleMargin = 0.1f;
@@ -578,7 +580,10 @@ void TutorialManager::BuildTemplate(engine::GameObject& root) {
     manager.speechBox = engine::Handle<TutorialSpeechBox>(&TutorialSpeechBox::Create(canvasObject));
 
     engine::GameObject& worldArrowObject = root.CreateChild("WorldArrow");
-    auto& sprite = worldArrowObject.AddComponent<engine::SpriteRenderer>(kWorldArrowArt);
+    // The picture stands on its tip: the arrow's point is the bottom of the picture.
+    engine::GameObject& spriteObject = worldArrowObject.CreateChild("Picture");
+    spriteObject.GetTransform().SetLocalPosition({0.0f, kWorldArrowHalfHeight, 0.0f});
+    auto& sprite = spriteObject.AddComponent<engine::SpriteRenderer>(kWorldArrowArt);
     sprite.SetSortingOrder(kWorldArrowOrder);
     manager.worldArrow = engine::Handle<TutorialArrow>(&worldArrowObject.AddComponent<TutorialArrow>());
     worldArrowObject.SetActive(false);

@@ -50,6 +50,7 @@ void TutorialSpeechBox::Show(std::vector<std::string> speech, std::function<void
     }
     if (dim != nullptr) {
         dim->color = clear;
+        dim->raycastTarget = true;
     }
     typing = true;
     autoAdvance_ = false;
@@ -93,6 +94,8 @@ void TutorialSpeechBox::Hide() {
     engine::Tweener& tweens = engine::Tweener::Of(*this);
     if (engine::Image* dim =
             tapButton.Get() != nullptr ? tapButton->GetGameObject().GetComponent<engine::Image>() : nullptr) {
+        // Taps go through at once; only the picture fades.
+        dim->raycastTarget = false;
         fades_[0] = tweens.Fade(*dim, 0.0f, kFadeSeconds);
     }
     if (character.Get() != nullptr) {
