@@ -41,6 +41,7 @@
 #include "ui/dialogs/DialogBase.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogTemplates.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "ui/widgets/CurrencyLabel.h"
 
 namespace deadrock::minetest {
@@ -98,6 +99,8 @@ protected:
 
     virtual void PrepareSave(SavegameData&) {}
     virtual engine::Vec2 ScreenSize() const { return {1080.0f, 1920.0f}; }
+    // With true the game's own tutorial replaces the recording double.
+    virtual bool UsesRealTutorial() const { return false; }
 
     void SetUp() override {
         sink_ = engine::SetLogSink(
@@ -124,7 +127,11 @@ protected:
         world->Scenes().RegisterScene("Init", [this](engine::Scene& scene) {
             engine::GameObject& root = scene.CreateObject("GameController");
             root.AddComponent<GameController>();
-            tutorial = &root.CreateChild("Tutorial").AddComponent<TutorialDouble>();
+            if (UsesRealTutorial()) {
+                realTutorial = &TutorialManager::CreateUnder(root);
+            } else {
+                tutorial = &root.CreateChild("Tutorial").AddComponent<TutorialDouble>();
+            }
             boosts = &root.CreateChild("Boosts").AddComponent<BoostDouble>();
             sound = &root.CreateChild("Sound").AddComponent<SoundDouble>();
             registry = &DialogController::CreateUnder(root);
@@ -209,6 +216,7 @@ protected:
     engine::EventSystem* eventSystem = nullptr;
     GameController* controller = nullptr;
     TutorialDouble* tutorial = nullptr;
+    TutorialManager* realTutorial = nullptr;
     BoostDouble* boosts = nullptr;
     SoundDouble* sound = nullptr;
     DialogController* registry = nullptr;
