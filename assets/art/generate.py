@@ -13,7 +13,8 @@ import ui_extra
 import mine
 import characters
 import intro
+import ui_tutorial
 
 if __name__ == "__main__":
-    for module in (ui_common, icons, minerals, ui_game, ui_extra, mine, characters, intro):
+    for module in (ui_common, icons, minerals, ui_game, ui_extra, mine, characters, intro, ui_tutorial):
         module.run()

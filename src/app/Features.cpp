@@ -14,6 +14,7 @@
 #include "services/rating/RatingFeature.h"
 #include "ui/UiFeatures.h"
 #include "ui/settings/DialogSetting.h"
+#include "ui/tutorial/TutorialFeature.h"
 
 namespace deadrock {
 
@@ -41,6 +42,7 @@ void Features::Install(engine::World& world, const engine::DeviceServices& devic
 
     // Each feature's templates and scenes.
     RegisterUiFeatures(world);
+    RegisterTutorialFeature(world);
     RegisterAchievementsFeature(world);
     RegisterRatingFeature(world);
     RegisterRankingFeature(world);

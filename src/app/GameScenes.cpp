@@ -13,6 +13,7 @@
 #include "ui/feedback/ReceiveEffectService.h"
 #include "ui/feedback/ToastMessage.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace deadrock {
 
@@ -41,6 +42,7 @@ void GameScenes::Register(engine::World& world, const engine::DeviceServices& de
         FlyingIconEffect::Create(scene.GetWorld(), &controller);
         ToastMessage::Create(controller);
         LocalNotificationScheduler::CreateUnder(controller, notifications);
+        TutorialManager::CreateUnder(controller);
     });
     scenes.RegisterScene("Mine", [](engine::Scene& scene) {
         MineScene::Build(scene);

@@ -32,7 +32,8 @@ print(json.dumps(value))
 PY
 }
 
-# Intro pages (buttons at the foot of each page), then the mine 2.5 s after the last page.
+# Intro pages (buttons at the foot of each page), then the mine 2.5 s after the last page. The tutorial
+# speaks before each of the first four taps: a tap anywhere on the speech box (540, 1600) ends it.
 # Shaft 1's cash sign (0.3, 1.11) -> (570, 805); its first miner (-1.5, 1.0) -> (390, 816);
 # the cabin (-4.1, 3.2) -> (130, 596); the first transporter (1.0, 3.1) -> (640, 606).
 cat >"$scratch/road.txt" <<SCRIPT
@@ -40,13 +41,20 @@ cat >"$scratch/road.txt" <<SCRIPT
 500 tap 540 1440
 670 tap 540 1440
 900 screenshot $scratch/entered.png
-910 tap 570 805
-960 tap 390 816
-1700 tap 130 596
-2300 tap 640 606
-3000 screenshot $scratch/after.png
+960 tap 540 1600
+1000 tap 570 805
+1200 tap 540 1600
+1260 tap 540 1600
+1320 tap 390 816
+2060 tap 540 1600
+2120 tap 540 1600
+2180 tap 130 596
+2600 tap 540 1600
+2660 tap 540 1600
+2720 tap 640 606
+3300 screenshot $scratch/after.png
 SCRIPT
-"$game" --headless --size 1080x1920 --frames 3050 --save-dir "$save" --script "$scratch/road.txt" \
+"$game" --headless --size 1080x1920 --frames 3350 --save-dir "$save" --script "$scratch/road.txt" \
     >"$scratch/first.log" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || { fail "first run exited with $rc"; tail -n 30 "$scratch/first.log" >&2; }

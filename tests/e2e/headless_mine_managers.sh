@@ -51,6 +51,9 @@ mine["ElevatorLevel"] = 1
 mine["GroundLevel"] = 1
 mine["MineLastTimeVisit"] = 0
 game["firstAreaCoin"] = 100000.0
+# A player past the tutorial (it ends for good at the first visit of the world map): no speech or focus
+# stands between the taps and the managers.
+game["IsCompleteTutorial"] = True
 prefs["SaveGameData"] = json.dumps(game) if wrapped else game
 json.dump(prefs, open(path, "w"))
 PY

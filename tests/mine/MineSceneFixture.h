@@ -44,6 +44,7 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogTemplates.h"
 #include "ui/style/SortingLayers.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "ui/widgets/CurrencyLabel.h"
 
 namespace deadrock::minetest {
@@ -103,6 +104,8 @@ protected:
     // Further service children of the game controller (found when it wakes).
     virtual void AddServices(engine::GameObject&) {}
     virtual engine::Vec2 ScreenSize() const { return {1080.0f, 1920.0f}; }
+    // With true the game's own tutorial replaces the recording double.
+    virtual bool UsesRealTutorial() const { return false; }
 
     void SetUp() override {
         sink_ = engine::SetLogSink(
@@ -133,7 +136,11 @@ protected:
         world->Scenes().RegisterScene("Init", [this](engine::Scene& scene) {
             engine::GameObject& root = scene.CreateObject("GameController");
             root.AddComponent<GameController>();
-            tutorial = &root.CreateChild("Tutorial").AddComponent<TutorialDouble>();
+            if (UsesRealTutorial()) {
+                realTutorial = &TutorialManager::CreateUnder(root);
+            } else {
+                tutorial = &root.CreateChild("Tutorial").AddComponent<TutorialDouble>();
+            }
             boosts = &root.CreateChild("Boosts").AddComponent<BoostDouble>();
             sound = &root.CreateChild("Sound").AddComponent<SoundDouble>();
             registry = &DialogController::CreateUnder(root);
@@ -217,6 +224,7 @@ protected:
     engine::EventSystem* eventSystem = nullptr;
     GameController* controller = nullptr;
     TutorialDouble* tutorial = nullptr;
+    TutorialManager* realTutorial = nullptr;
     BoostDouble* boosts = nullptr;
     SoundDouble* sound = nullptr;
     DialogController* registry = nullptr;

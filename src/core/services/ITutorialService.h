@@ -10,7 +10,8 @@
 namespace deadrock {
 
 // The tutorial: steps are requested by the screens and completed when the player did what they ask.
-// Steps are numbers of the tutorial-step enumeration. Targets and flashed widgets are held weakly.
+// Steps are numbers of the tutorial-step enumeration (TutorialStep). Targets and flashed widgets are held
+// weakly.
 class ITutorialService {
 public:
     virtual ~ITutorialService() = default;
@@ -30,6 +31,11 @@ public:
     // Puts the step's arrow on the target (ShowStep and the end of a speech use it).
     virtual void PlaceArrow(int32_t step, engine::Handle<engine::GameObject> target, bool isUi,
                             float arrowHeight) = 0;
+    // Whether the step is being spoken or marked now (a screen keeps a control quiet meanwhile).
+    virtual bool IsStepShowing(int32_t step) const {
+        (void)step;
+        return false;
+    }
 };
 
 }  // namespace deadrock

@@ -22,6 +22,11 @@ void MineCameraScroller::ScrollToTop() {
     ScrollTo(MineContinentTheme::CurrentTopCameraY());
 }
 
+void MineCameraScroller::ScrollToShow(float worldY) {
+    const float top = MineContinentTheme::CurrentTopCameraY();
+    ScrollTo(std::clamp(worldY, std::min(minY, top), top));
+}
+
 void MineCameraScroller::LateUpdate() {
     // The world's event system (none in a world that never made one).
     engine::EventSystem* events = GetWorld().FindSystem<engine::EventSystem>();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "core/services/IMineViewScroll.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
@@ -17,7 +18,7 @@ namespace deadrock {
 // Lets the player drag the mine view up and down, glide on after a swipe, and keeps it between the bottom
 // limit the controller sets and the continent theme's top height. Runs after every other frame step.
 // The pointer is the event system's first touch (the mouse while a button is held).
-class MineCameraScroller : public engine::Component {
+class MineCameraScroller : public engine::Component, public IMineViewScroll {
 public:
     static constexpr size_t kMaxSamples = 5;
     static constexpr float kScrollSeconds = 0.5f;
@@ -40,6 +41,11 @@ public:
     void ScrollTo(float y);
     // To the continent theme's top height (the default without a theme).
     void ScrollToTop();
+
+    // The tutorial's switch: off while a tip needs the view to stay put.
+    void SetScrollingEnabled(bool enabled) override { SetEnabled(enabled); }
+    bool ScrollingEnabled() const override { return Enabled(); }
+    void ScrollToShow(float worldY) override;
 
     // One step with the pointer given directly (the frame step reads it from the event system): `held`
     // the primary button is down, `pointerY` its height in the viewport (0 bottom, 1 top), `overUi` it is
