@@ -134,7 +134,7 @@ void DialogManagerItem::BuildTemplate(engine::GameObject& root) {
         }
     }
     engine::GameObject& value =
-        DialogTemplates::AddRect(details, "ValueHolder", {300.0f, -72.0f}, {240.0f, 70.0f}).GetGameObject();
+        DialogTemplates::AddRect(root, "ValueHolder", {300.0f, -72.0f}, {240.0f, 70.0f}).GetGameObject();
     DialogTemplates::AddText(value, "Value", {0.0f, 0.0f}, {240.0f, 70.0f}, 34.0f);
     value.SetActive(false);
     card.valueHolder = &value;
