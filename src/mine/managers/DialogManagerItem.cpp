@@ -188,7 +188,9 @@ std::string DialogManagerItem::EffectText(int32_t effectKind, double multiValue,
 }
 
 void DialogManagerItem::BindManager(const ManagerSavegame* record, AreaKind area, bool empty) {
-    isEmpty = empty || record == nullptr;
+    // A record whose manager id has no design row (a damaged save) shows as the empty card.
+    const bool known = record != nullptr && DataManager::Instance().FindManager(record->ManagerId) != nullptr;
+    isEmpty = empty || !known;
     areaKind = area;
     orderId_.reset();
     managerRow.reset();
