@@ -161,13 +161,12 @@ TEST_F(ControllerFixture, SecondShaftOfTheFirstMineGrantsTheHourBoostOnce) {
 TEST_F(ControllerFixture, HooksLogOneLineAndDoNothingElse) {
     EnterMine(10);
     logged.clear();
-    Controller().OpenMineOverview();
     Controller().OpenGemShop();
     Controller().OpenWorldMap();
     Controller().OpenExpeditions();
     Controller().OpenDailyReward();
     Controller().OpenAdBoostDialog();
-    EXPECT_EQ(CountLogged("not built yet"), 6u);
+    EXPECT_EQ(CountLogged("not built yet"), 5u);
     EXPECT_EQ(CountLogged("world map"), 1u);
     EXPECT_FALSE(Save().IsCompleteTutorial);
     EXPECT_EQ(registry->CountOpenDialogs(), 0);

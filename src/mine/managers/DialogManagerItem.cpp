@@ -134,7 +134,7 @@ void DialogManagerItem::BuildTemplate(engine::GameObject& root) {
         }
     }
     engine::GameObject& value =
-        DialogTemplates::AddRect(details, "ValueHolder", {300.0f, -72.0f}, {240.0f, 70.0f}).GetGameObject();
+        DialogTemplates::AddRect(root, "ValueHolder", {300.0f, -72.0f}, {240.0f, 70.0f}).GetGameObject();
     DialogTemplates::AddText(value, "Value", {0.0f, 0.0f}, {240.0f, 70.0f}, 34.0f);
     value.SetActive(false);
     card.valueHolder = &value;
@@ -188,7 +188,9 @@ std::string DialogManagerItem::EffectText(int32_t effectKind, double multiValue,
 }
 
 void DialogManagerItem::BindManager(const ManagerSavegame* record, AreaKind area, bool empty) {
-    isEmpty = empty || record == nullptr;
+    // A record whose manager id has no design row (a damaged save) shows as the empty card.
+    const bool known = record != nullptr && DataManager::Instance().FindManager(record->ManagerId) != nullptr;
+    isEmpty = empty || !known;
     areaKind = area;
     orderId_.reset();
     managerRow.reset();

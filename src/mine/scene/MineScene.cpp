@@ -19,6 +19,7 @@
 #include "mine/hud/MineHud.h"
 #include "mine/hud/WorldLabel.h"
 #include "mine/managers/ManagersFeature.h"
+#include "mine/overview/OverviewFeature.h"
 #include "mine/scene/AnimatedCharacter.h"
 #include "mine/scene/MineArt.h"
 #include "mine/scene/MineCameraScroller.h"
@@ -65,6 +66,7 @@ void MineScene::RegisterTemplates(engine::World& world) {
     RegisterOnce(world, BackgroundSparkle::kTemplate, &BackgroundSparkle::BuildTemplate);
     RegisterManagersFeature(world);
     RegisterUpgradeFeature(world);
+    RegisterOverviewFeature(world);
 }
 
 void MineScene::Build(engine::Scene& scene) {

@@ -8,7 +8,9 @@
 #include "economy/CorridorModel.h"
 #include "economy/ElevatorModel.h"
 #include "economy/WarehouseModel.h"
+#include "engine/ui/Text.h"
 #include "mine/managers/CorridorManagerCharacter.h"
+#include "mine/managers/DialogManagerItem.h"
 #include "mine/managers/ElevatorManagerCharacter.h"
 #include "mine/managers/ManagerSkillClock.h"
 #include "mine/managers/WarehouseManagerCharacter.h"
@@ -236,6 +238,9 @@ INSTANTIATE_TEST_SUITE_P(Ago, SeatRestoreTest,
 
 class UnknownManagerFixture : public SeatFixture {
 protected:
+    DialogManagerItem* GetWorldCard() {
+        return world->InstantiateTemplate<DialogManagerItem>(DialogManagerItem::kTemplatePath);
+    }
     void PrepareSave(SavegameData& save) override {
         SeatFixture::PrepareSave(save);
         save.mines[0].CorridorManagerDictionary[0].ManagerId = 9999;
@@ -247,6 +252,11 @@ TEST_F(UnknownManagerFixture, ARecordWithoutATableRowLeavesTheSeatVacantAndLogs)
     EXPECT_TRUE(ShaftSeat(1).IsVacant());
     EXPECT_FALSE(Model().GetCorridor(1)->HasManager);
     EXPECT_EQ(CountLogged("manager id 9999 not seated"), 1u);
+    DialogManagerItem* card = GetWorldCard();
+    ASSERT_NE(card, nullptr);
+    card->BindManager(&Mine().CorridorManagerDictionary.at(0), AreaKind::MineShaft, false);
+    EXPECT_TRUE(card->isEmpty);
+    EXPECT_EQ(card->rarityLabel.Get()->GetText(), DialogManagerItem::kEmptyText);
 }
 
 }  // namespace
