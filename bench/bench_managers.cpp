@@ -20,6 +20,7 @@
 #include "engine/time/Random.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "mine/MineFeatures.h"
 #include "mine/elevator/ElevatorCabin.h"
 #include "mine/elevator/ElevatorController.h"
 #include "mine/managers/DialogManager.h"
@@ -54,7 +55,7 @@ struct ManagedMine {
     engine::FakeClock clock{engine::TicksFromUtc(2030, 3, 10, 12, 0, 0)};
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::RenderDevice> device;
-    std::unique_ptr<engine::RenderSystem> render;
+    engine::RenderSystem* render = nullptr;
     DialogController* registry = nullptr;
     engine::LogSink sink;
 
@@ -93,11 +94,12 @@ struct ManagedMine {
         save.mineUnlocked = 1;
         world = std::make_unique<engine::World>();
         world->MakeCurrent();
-        engine::UiSystem::Of(*world).SetScreenSize(1080, 1920);
+        world->System<engine::UiSystem>().SetScreenSize(1080, 1920);
         device = engine::RenderDevice::CreateOffscreen(1080, 1920);
         if (device) {
-            engine::UiSystem::Of(*world).Attach(*device);
-            render = engine::RenderSystem::Install(*world, *device);
+            world->System<engine::UiSystem>().Attach(*device);
+            render = &world->System<engine::RenderSystem>();
+            render->Attach(*device);
             engine::UiRenderer::InstallOverlay(*render);
         }
         world->Scenes().RegisterScene("Init", [this](engine::Scene& scene) {
@@ -105,6 +107,7 @@ struct ManagedMine {
             root.AddComponent<GameController>();
             registry = &DialogController::CreateUnder(root);
         });
+        RegisterMineFeatures(*world);
         world->Scenes().RegisterScene("Mine", [](engine::Scene& scene) { MineScene::Build(scene); });
         world->Scenes().LoadScene("Init");
         world->Scenes().LoadScene("Mine");
@@ -114,7 +117,6 @@ struct ManagedMine {
     }
     ~ManagedMine() {
         world.reset();
-        render.reset();
         device.reset();
         DataManager::Install(nullptr);
         engine::Clock::Install(nullptr);

@@ -23,6 +23,7 @@
 #include "engine/time/Random.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "mine/MineFeatures.h"
 #include "mine/elevator/ElevatorCabin.h"
 #include "mine/elevator/ElevatorController.h"
 #include "mine/scene/MineController.h"
@@ -80,6 +81,7 @@ struct LateMine {
             root.AddComponent<GameController>();
             DialogController::CreateUnder(root);
         });
+        RegisterMineFeatures(*world);
         world->Scenes().RegisterScene("Mine", [](engine::Scene& scene) { MineScene::Build(scene); });
         world->Scenes().LoadScene("Init");
     }

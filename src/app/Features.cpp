@@ -6,6 +6,7 @@
 #include "engine/device/AnalyticsLogger.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
+#include "mine/MineFeatures.h"
 #include "mine/hooks/MineHooks.h"
 #include "services/ServiceDevices.h"
 #include "services/achievements/AchievementsFeature.h"
@@ -43,6 +44,7 @@ void Features::Install(engine::World& world, const engine::DeviceServices& devic
     // Each feature's templates and scenes.
     RegisterUiFeatures(world);
     RegisterTutorialFeature(world);
+    RegisterMineFeatures(world);
     RegisterAchievementsFeature(world);
     RegisterRatingFeature(world);
     RegisterRankingFeature(world);

@@ -30,6 +30,7 @@
 #include "engine/time/Random.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "mine/MineFeatures.h"
 #include "mine/elevator/ElevatorCabin.h"
 #include "mine/elevator/ElevatorController.h"
 #include "mine/hud/WorldLabel.h"
@@ -146,6 +147,7 @@ protected:
             registry = &DialogController::CreateUnder(root);
             AddServices(root);
         });
+        RegisterMineFeatures(*world);
         world->Scenes().RegisterScene("Mine", [](engine::Scene& scene) { MineScene::Build(scene); });
         world->Scenes().LoadScene("Init");
         eventSystem = &world->System<engine::EventSystem>();

@@ -71,7 +71,6 @@ void MineScene::RegisterTemplates(engine::World& world) {
 
 void MineScene::Build(engine::Scene& scene) {
     engine::World& world = scene.GetWorld();
-    RegisterTemplates(world);
     // The layout needs the screen's shape; a start that did not fit the metrics yet takes the screen's.
     const engine::UiSystem& ui = world.System<engine::UiSystem>();
     if (ScreenMetrics::ReferenceAspect == 1.0f && ui.ScreenWidth() > 0 && ui.ScreenHeight() > 0) {

@@ -8,6 +8,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UiRenderer.h"
 #include "mine/managers/DialogManagerItem.h"
 #include "mine/managers/ManagerCharacter.h"
@@ -86,8 +87,9 @@ TEST_F(OverviewFixture, DrawsFiveRows) {
     engine::Resources::SetRoot(DEADROCK_RESOURCE_DIR);
     auto device = engine::RenderDevice::CreateOffscreen(1080, 1920);
     ASSERT_NE(device, nullptr);
-    engine::UiSystem::Of(*world).Attach(*device);
-    auto render = engine::RenderSystem::Install(*world, *device);
+    world->System<engine::UiSystem>().Attach(*device);
+    auto render = &world->System<engine::RenderSystem>();
+    render->Attach(*device);
     ASSERT_NE(render, nullptr);
     engine::UiRenderer::InstallOverlay(*render);
     EnterMine(10);
@@ -99,7 +101,6 @@ TEST_F(OverviewFixture, DrawsFiveRows) {
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(device->SavePng(dir / "overview_1080x1920.png"));
     world.reset();
-    render.reset();
 }
 
 }  // namespace
