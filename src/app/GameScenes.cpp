@@ -4,6 +4,8 @@
 #include "core/startup/LoadingScreen.h"
 #include "engine/scene/World.h"
 #include "mine/scene/MineScene.h"
+#include "progression/ProgressionFeature.h"
+#include "progression/worldmap/WorldMapScene.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/feedback/FlyingIconEffect.h"
 #include "ui/feedback/ReceiveEffectService.h"
@@ -15,6 +17,7 @@ namespace deadrock {
 void GameScenes::Register(engine::World& world, GameController::Platform platform,
                           engine::CloudStore* cloud) {
     engine::SceneManager& scenes = world.Scenes();
+    RegisterProgressionFeature(world);
     engine::PreferenceStore* preferences = platform.preferences;
     scenes.RegisterScene(kFirstScene, [cloud, preferences](engine::Scene& scene) {
         LoadingScreen::Create(scene, cloud, preferences);
@@ -29,8 +32,10 @@ void GameScenes::Register(engine::World& world, GameController::Platform platfor
         ReceiveEffectService::Create(controller);
         FlyingIconEffect::Create(scene.GetWorld(), &controller);
         ToastMessage::Create(controller);
+        CreateProgressionServices(controller);
     });
     scenes.RegisterScene("Mine", [](engine::Scene& scene) { MineScene::Build(scene); });
+    scenes.RegisterScene("WorldMap", [](engine::Scene& scene) { WorldMapScene::Build(scene); });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {
         scene.CreateObject("MineTravel").AddComponent<MineTravelScreen>();
     });

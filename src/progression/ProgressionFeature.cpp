@@ -1,0 +1,31 @@
+#include "progression/ProgressionFeature.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "progression/prestige/DialogPrestige.h"
+#include "progression/worldmap/WorldMapScene.h"
+
+namespace deadrock {
+
+namespace {
+
+void RegisterOnce(engine::World& world, std::string_view path, void (*builder)(engine::GameObject&)) {
+    if (!world.HasTemplate(path)) {
+        world.RegisterTemplate(std::string(path), builder);
+    }
+}
+
+}  // namespace
+
+void RegisterProgressionFeature(engine::World& world) {
+    RegisterOnce(world, DialogPrestige::kTemplatePath, &DialogPrestige::BuildTemplate);
+    WorldMapScene::RegisterTemplates(world);
+}
+
+void CreateProgressionServices(engine::GameObject& controllerObject) {
+    (void)controllerObject;
+}
+
+}  // namespace deadrock
