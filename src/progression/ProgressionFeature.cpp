@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "progression/expedition/ExpeditionManager.h"
 #include "progression/prestige/DialogPrestige.h"
 #include "progression/worldmap/WorldMapScene.h"
 
@@ -25,7 +26,7 @@ void RegisterProgressionFeature(engine::World& world) {
 }
 
 void CreateProgressionServices(engine::GameObject& controllerObject) {
-    (void)controllerObject;
+    controllerObject.CreateChild("ExpeditionManager").AddComponent<ExpeditionManager>();
 }
 
 }  // namespace deadrock
