@@ -4,6 +4,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "progression/expedition/DialogExpedition.h"
+#include "progression/expedition/DialogExpeditionBoost.h"
+#include "progression/expedition/DialogExpeditionDetail.h"
+#include "progression/expedition/DialogExpeditionInfo.h"
+#include "progression/expedition/ExpeditionComponent.h"
+#include "progression/expedition/ExpeditionItemComponent.h"
 #include "progression/expedition/ExpeditionManager.h"
 #include "progression/prestige/DialogPrestige.h"
 #include "progression/worldmap/WorldMapScene.h"
@@ -22,6 +28,12 @@ void RegisterOnce(engine::World& world, std::string_view path, void (*builder)(e
 
 void RegisterProgressionFeature(engine::World& world) {
     RegisterOnce(world, DialogPrestige::kTemplatePath, &DialogPrestige::BuildTemplate);
+    RegisterOnce(world, ExpeditionItemComponent::kTemplate, &ExpeditionItemComponent::BuildTemplate);
+    RegisterOnce(world, ExpeditionComponent::kTemplate, &ExpeditionComponent::BuildTemplate);
+    RegisterOnce(world, DialogExpedition::kTemplatePath, &DialogExpedition::BuildTemplate);
+    RegisterOnce(world, DialogExpeditionDetail::kTemplatePath, &DialogExpeditionDetail::BuildTemplate);
+    RegisterOnce(world, DialogExpeditionBoost::kTemplatePath, &DialogExpeditionBoost::BuildTemplate);
+    RegisterOnce(world, DialogExpeditionInfo::kTemplatePath, &DialogExpeditionInfo::BuildTemplate);
     WorldMapScene::RegisterTemplates(world);
 }
 

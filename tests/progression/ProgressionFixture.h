@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "../mine/MineSceneFixture.h"
+#include "core/services/INotificationScheduler.h"
 #include "core/services/IResearchEffects.h"
 #include "core/services/IRewardedVideoService.h"
 #include "progression/ProgressionFeature.h"
@@ -84,6 +85,15 @@ struct VideoDouble : engine::Component, IRewardedVideoService {
     }
 };
 
+struct SchedulerDouble : engine::Component, INotificationScheduler {
+    std::vector<std::pair<NotificationKind, int64_t>> scheduled;
+    void ScheduleNotification(NotificationKind kind, int64_t when, std::optional<std::string>) override {
+        scheduled.emplace_back(kind, when);
+    }
+    void ScheduleMineBoostExpired(int64_t) override {}
+    void CancelAllNotifications() override {}
+};
+
 class ProgressionFixture : public ::testing::Test {
 protected:
     static constexpr double kStep = 1.0 / 60.0;
@@ -133,6 +143,7 @@ protected:
             if (WithVideos()) {
                 videos = &root.CreateChild("Videos").AddComponent<VideoDouble>();
             }
+            scheduler = &root.CreateChild("Notifications").AddComponent<SchedulerDouble>();
             registry = &DialogController::CreateUnder(root);
             CreateProgressionServices(root);
         });
@@ -220,6 +231,7 @@ protected:
     SoundDouble* sound = nullptr;
     ResearchDouble* research = nullptr;
     VideoDouble* videos = nullptr;
+    SchedulerDouble* scheduler = nullptr;
     DialogController* registry = nullptr;
     ExpeditionManager* expeditions = nullptr;
     std::vector<std::string> logged;
