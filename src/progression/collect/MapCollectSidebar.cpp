@@ -134,11 +134,15 @@ void MapCollectSidebar::Layout() {
         }
         for (engine::GameObject* part :
              {ObjectOf(totalLabels[ci]), ObjectOf(collectButtons[ci]), ObjectOf(boostButtons[ci])}) {
-            if (part != nullptr && DataManager::Instance().savegame.continentUnlocked >= c) {
-                top = Stack(*part, top, part == ObjectOf(totalLabels[ci]) ? kTotalHeight : kButtonHeight);
+            // The total keeps its place while it comes and goes; hidden buttons take none.
+            const bool isTotal = part == ObjectOf(totalLabels[ci]);
+            if (part != nullptr && DataManager::Instance().savegame.continentUnlocked >= c &&
+                (isTotal || part->ActiveSelf())) {
+                top = Stack(*part, top, isTotal ? kTotalHeight : kButtonHeight);
             }
         }
     }
+    FitRows(top);
 }
 
 void MapCollectSidebar::Update() {

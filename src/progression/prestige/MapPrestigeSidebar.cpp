@@ -54,6 +54,7 @@ void MapPrestigeSidebar::Open() {
         }
         top = Stack(row->GetGameObject(), top, WorldMapLayout::kRowHeight);
     }
+    FitRows(top);
     for (size_t i = owned; i < rows.size(); ++i) {
         if (MapSidebarMineItem* row = rows[i].Get()) {
             row->GetGameObject().SetActive(false);

@@ -67,6 +67,13 @@ void MapSidebar::SlideTo(float x) {
         x, seconds);
 }
 
+void MapSidebar::FitRows(float height) {
+    engine::GameObject* rows = rowContainer.Get();
+    if (auto* rect = rows != nullptr ? rows->GetComponent<engine::RectTransform>() : nullptr) {
+        rect->sizeDelta.y = height;
+    }
+}
+
 float MapSidebar::Stack(engine::GameObject& child, float top, float height) {
     if (auto* rect = child.GetComponent<engine::RectTransform>()) {
         rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});

@@ -30,6 +30,8 @@ protected:
     void Awake() override;
     // Places one row-container child under the previous ones (from the container's top).
     static float Stack(engine::GameObject& child, float top, float height);
+    // The row container's height, so that its scroll view knows how far the rows reach.
+    void FitRows(float height);
 
 private:
     void SlideTo(float x);

@@ -4,7 +4,9 @@
 #include "core/data/assets/SpriteTags.h"
 #include "core/data/format/BigNumberFormatter.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
 #include "progression/worldmap/MapMineButton.h"
+#include "progression/worldmap/WorldMapArt.h"
 #include "ui/style/GameTexts.h"
 
 namespace deadrock {
@@ -42,6 +44,7 @@ std::string WorldMapMinePin::ZoneTitle() const {
 void WorldMapMinePin::SetView(bool purchasable) {
     view_ = purchasable ? WorldMapRules::PinView::Purchasable : WorldMapRules::PinView::Owned;
     MapMineButton* button = mineButton.Get();
+    SetNodePicture(WorldMapArt::kPinNode);
     if (button != nullptr) {
         Show(button->buyOverlay, purchasable);
         ShowText(button->lockLabel, false);
@@ -58,6 +61,7 @@ void WorldMapMinePin::SetView(bool purchasable) {
 
 void WorldMapMinePin::SetLockedView() {
     view_ = WorldMapRules::PinView::Locked;
+    SetNodePicture(WorldMapArt::kPinLocked);
     if (MapMineButton* button = mineButton.Get()) {
         Show(button->buyOverlay, false);
         ShowText(button->lockLabel, true);
@@ -66,6 +70,14 @@ void WorldMapMinePin::SetLockedView() {
     Show(blur, false);
     Show(mineral, false);
     Show(padlock, true);
+}
+
+void WorldMapMinePin::SetNodePicture(const char* sprite) {
+    MapMineButton* button = mineButton.Get();
+    auto* image = button != nullptr ? button->GetGameObject().GetComponent<engine::Image>() : nullptr;
+    if (image != nullptr && image->SpritePath() != sprite) {
+        image->SetSprite(sprite);
+    }
 }
 
 void WorldMapMinePin::BringToFront() {

@@ -38,6 +38,8 @@ protected:
     void Update() override;
 
 private:
+    void SetNodePicture(const char* sprite);
+
     WorldMapRules::PinView view_ = WorldMapRules::PinView::Locked;
 };
 

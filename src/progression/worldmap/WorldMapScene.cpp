@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "progression/collect/MapCollectSidebar.h"
 #include "progression/collect/VideoGate.h"
@@ -162,11 +163,23 @@ engine::GameObject& BuildPanelFrame(engine::GameObject& root, const char* name, 
     return panel;
 }
 
+// The rows scroll inside a clipped viewport that starts where the first row goes.
 engine::GameObject& RowContainer(engine::GameObject& panel) {
     const float top = L::kFirstRowTop - L::kTopBarHeight;
-    engine::RectTransform& rows = DialogTemplates::AddRect(panel, "Rows", {0.0f, -top},
+    constexpr float kBottomMargin = 24.0f;
+    engine::RectTransform& view = DialogTemplates::AddRect(
+        panel, "RowViewport", {0.0f, -(top - kBottomMargin) * 0.5f}, {-40.0f, -(top + kBottomMargin)});
+    view.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    view.GetGameObject().AddComponent<engine::RectMask>();
+    view.GetGameObject().AddComponent<engine::Image>().color = engine::Color::Clear();
+    engine::RectTransform& rows = DialogTemplates::AddRect(view.GetGameObject(), "Rows", {0.0f, 0.0f},
                                                            {L::kPanelWidth - 40.0f, 1200.0f}, {0.5f, 1.0f});
     rows.pivot = {0.5f, 1.0f};
+    auto& scroll = view.GetGameObject().AddComponent<engine::ScrollRect>();
+    scroll.content = engine::Handle<engine::RectTransform>(&rows);
+    scroll.viewport = engine::Handle<engine::RectTransform>(&view);
+    scroll.horizontal = false;
+    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
     return rows.GetGameObject();
 }
 
@@ -305,10 +318,9 @@ void WorldMapScene::Build(engine::Scene& scene) {
             collect.continentHeaders[i] =
                 engine::Handle<engine::GameObject>(&Header(collectRows, "Header", continentNames[i]));
         }
-        engine::RectTransform& total = DialogTemplates::AddRect(
-            collectRows, "Total" + std::to_string(c), {0.0f, 0.0f}, {L::kPanelWidth - 40.0f, 80.0f});
+        const std::string totalName = "Total" + std::to_string(c);
         engine::Text& totalText =
-            Label(total.GetGameObject(), "Text", {0.0f, 0.0f}, {L::kPanelWidth - 60.0f, 80.0f}, 44.0f);
+            Label(collectRows, totalName.c_str(), {0.0f, 0.0f}, {L::kPanelWidth - 60.0f, 80.0f}, 44.0f);
         collect.totalLabels[i] = engine::Handle<engine::Text>(&totalText);
         collect.collectButtons[i] = engine::Handle<GameButton>(
             &VideoButton(collectRows, "Collect" + std::to_string(c), DialogTemplates::kGreenButtonSprite));
