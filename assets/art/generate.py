@@ -14,7 +14,8 @@ import mine
 import characters
 import intro
 import ui_tutorial
+import ui_worldmap
 
 if __name__ == "__main__":
-    for module in (ui_common, icons, minerals, ui_game, ui_extra, mine, characters, intro, ui_tutorial):
+    for module in (ui_common, icons, minerals, ui_game, ui_extra, mine, characters, intro, ui_tutorial, ui_worldmap):
         module.run()

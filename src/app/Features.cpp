@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "mine/MineFeatures.h"
 #include "mine/hooks/MineHooks.h"
+#include "progression/ProgressionFeature.h"
 #include "services/ServiceDevices.h"
 #include "services/achievements/AchievementsFeature.h"
 #include "services/ranking/RankingFeature.h"
@@ -45,6 +46,7 @@ void Features::Install(engine::World& world, const engine::DeviceServices& devic
     RegisterUiFeatures(world);
     RegisterTutorialFeature(world);
     RegisterMineFeatures(world);
+    RegisterProgressionFeature(world);
     RegisterAchievementsFeature(world);
     RegisterRatingFeature(world);
     RegisterRankingFeature(world);

@@ -6,6 +6,8 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/World.h"
 #include "mine/scene/MineScene.h"
+#include "progression/ProgressionFeature.h"
+#include "progression/worldmap/WorldMapScene.h"
 #include "services/achievements/AchievementTracker.h"
 #include "services/notifications/LocalNotificationScheduler.h"
 #include "ui/dialogs/DialogController.h"
@@ -43,12 +45,14 @@ void GameScenes::Register(engine::World& world, const engine::DeviceServices& de
         ToastMessage::Create(controller);
         LocalNotificationScheduler::CreateUnder(controller, notifications);
         TutorialManager::CreateUnder(controller);
+        CreateProgressionServices(controller);
     });
     scenes.RegisterScene("Mine", [](engine::Scene& scene) {
         MineScene::Build(scene);
         // Achievements are reported at each entry of the mine.
         AchievementTracker::AddTo(scene.CreateObject("AchievementTracker"));
     });
+    scenes.RegisterScene("WorldMap", [](engine::Scene& scene) { WorldMapScene::Build(scene); });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {
         scene.CreateObject("MineTravel").AddComponent<MineTravelScreen>();
     });

@@ -72,6 +72,7 @@ struct BoostDouble : engine::Component, IIncomeBoostService {
     int64_t GetShortestBoostRemaining() const override { return 0; }
     double IncomeMultiplier() const override { return multiplier; }
     void AccrueBoostedIdleCash(bool) override { ++accruals; }
+    void AddAdBoost(int32_t) override {}
 };
 
 struct SoundDouble : engine::Component, ISoundService {

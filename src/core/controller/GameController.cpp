@@ -167,6 +167,7 @@ void GameController::SetMineCameraActive(bool active) {
 void GameController::OnSceneLoaded(engine::Scene& scene) {
     const std::string& name = scene.Name();
     if (name == kMineScene) {
+        retiredModels_.clear();
         SetMineCameraActive(true);
     } else if (name != kInitScene && name != kLoadMineScene) {
         SetMineCameraActive(false);
@@ -251,6 +252,8 @@ void GameController::ReplaceMineModel(int32_t mineIndex) {
         return;
     }
     ++modelGeneration_;
+    // The scene shown may still hold the old model until it is replaced: keep it alive until then.
+    retiredModels_.push_back(std::move(mineModels_[static_cast<size_t>(mineIndex)]));
     mineModels_[static_cast<size_t>(mineIndex)] = BuildMineModel(mineIndex);
 }
 

@@ -171,6 +171,8 @@ private:
     std::unique_ptr<EconomyTables> economyTables_;
     ResearchScales scales_;
     std::vector<std::unique_ptr<MineModel>> mineModels_;
+    // Models replaced while their mine scene still runs; freed once the next mine scene has loaded.
+    std::vector<std::unique_ptr<MineModel>> retiredModels_;
     uint64_t modelGeneration_ = 0;
     bool backKeyPressed_ = false;
 };

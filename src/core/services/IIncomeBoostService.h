@@ -17,6 +17,8 @@ public:
     // Books the extra idle cash earned under boosts since the last visit into the current mine's
     // IdleBonusCashGain.
     virtual void AccrueBoostedIdleCash(bool includeCurrentBoost) = 0;
+    // One more video-boost duration on the mine at that index of the savegame's mine list, capped.
+    virtual void AddAdBoost(int32_t mineIndex) = 0;
 };
 
 }  // namespace deadrock

@@ -33,6 +33,11 @@ public:
     // Shorter and cheaper digs through the rock barrier.
     virtual double BarrierTimeReduction() const { return 0.0; }
     virtual double BarrierCostReduction() const { return 0.0; }
+    // The prestige discount in percent.
+    virtual double PrestigeCostReduction() const { return 0.0; }
+    // 2 x (1 + IdleCashAdBonus / 100) and 2 x (1 + AdBoostIncomeBonus / 100); 2 without research.
+    virtual double GetIdleCashAdMultiplier() const { return 2.0; }
+    virtual double GetAdBoostMultiplier() const { return 2.0; }
 };
 
 }  // namespace deadrock

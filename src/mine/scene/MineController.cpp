@@ -415,10 +415,14 @@ void MineController::RefreshSideButtons() {
         }
     }
     SetShown(prestigeShortcutButton, unlocked && prestigeCandidateOrder_ != -1);
-    // The expedition's finished state arrives with the expeditions; until then a running one hides it.
-    const bool expeditions = unlocked && save.isHaveExpedition && !save.currentExpendation.has_value();
+    GameController* game = Controller();
+    const IExpeditionService* expeditionService = game != nullptr ? game->ExpeditionManager() : nullptr;
+    const bool finished =
+        expeditionService != nullptr && expeditionService->State() == ExpeditionState::Finished;
+    const bool expeditions =
+        unlocked && save.isHaveExpedition && (!save.currentExpendation.has_value() || finished);
     SetShown(expeditionButton, expeditions);
-    SetShown(expeditionDoneBadge.Get(), false);
+    SetShown(expeditionDoneBadge.Get(), expeditions && finished);
 }
 
 void MineController::OnShaftBought() {
