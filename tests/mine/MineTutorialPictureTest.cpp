@@ -119,8 +119,10 @@ TEST_P(TutorialPicture, ShowsTheMarksOverTheMine) {
     } else {
         const float hole = Brightness(frame, inside);
         const float covered = Brightness(frame, {300.0f, static_cast<float>(c.height) - 300.0f}, 30);
-        EXPECT_GT(hole, 40.0f) << "the target inside the hole";
-        EXPECT_LT(covered, 20.0f) << "the screen outside the frame";
+        // Undimmed inside the hole (the mine's own colours), three quarters darker outside.
+        EXPECT_GT(hole, 25.0f) << "the target inside the hole";
+        EXPECT_LT(covered, 15.0f) << "the screen outside the frame";
+        EXPECT_GT(hole, 2.5f * covered);
         EXPECT_FALSE(realTutorial->IsSpeaking());
     }
     world.reset();
