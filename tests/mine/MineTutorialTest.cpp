@@ -92,6 +92,21 @@ TEST_F(NewPlayerTutorial, LeadsFromTheFirstShaftToTheTransporter) {
     EXPECT_FALSE(Save().IsCompleteTutorial);
 }
 
+TEST_F(NewPlayerTutorial, WorldMapButtonHidesTheMarksAndEndsTheTutorial) {
+    world->Scenes().RegisterScene("WorldMap", [](engine::Scene&) {});
+    EnterMine();
+    ASSERT_TRUE(WaitForStep(TutorialStep::OpenFirstShaft, 1.0));
+    SpeakThrough();
+    ASSERT_TRUE(realTutorial->worldArrow->GetGameObject().ActiveInHierarchy());
+    Controller().OpenWorldMap();
+    Frames(1);
+    EXPECT_FALSE(realTutorial->worldArrow->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(realTutorial->focus->IsShown());
+    EXPECT_EQ(realTutorial->CurrentStep(), -1);
+    EXPECT_FALSE(Completed(TutorialStep::OpenFirstShaft)) << "hidden, not done";
+    EXPECT_TRUE(Save().IsCompleteTutorial);
+}
+
 struct RestoredCase {
     const char* name;
     std::vector<int32_t> levels;

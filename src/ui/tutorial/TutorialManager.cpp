@@ -23,6 +23,7 @@
 #include "ui/effects/ButtonFlashEffect.h"
 #include "ui/effects/EffectTemplates.h"
 #include "ui/effects/SpriteFlashEffect.h"
+#include "ui/feedback/ToastMessage.h"
 #include "ui/tutorial/TutorialFeature.h"
 
 namespace deadrock {
@@ -49,6 +50,11 @@ bool InvertAffine(const engine::Affine2D& m, engine::Affine2D& out) {
     out = {a, b, c, d, -(a * m.tx + c * m.ty), -(b * m.tx + d * m.ty)};
     return true;
 }
+
+static_assert(TutorialManager::kCanvasSortingOrder > DialogController::kCanvasSortingOrder,
+              "the tutorial's marks lie over every dialog");
+static_assert(TutorialManager::kCanvasSortingOrder < ToastMessage::kCanvasOrder,
+              "a toast shows over the tutorial");
 
 IMineViewScroll* MainScroller(const engine::World& world) {
     engine::CameraComponent* camera = engine::CameraComponent::Main(world);
