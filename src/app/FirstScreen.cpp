@@ -50,7 +50,11 @@ void FirstScreen::StartGame(engine::App& app) {
     platform.preferences = preferences_.get();
     platform.setTargetFrameRate = [&app](int framesPerSecond) { app.SetTargetFrameRate(framesPerSecond); };
     platform.setScreenMaySleep = [&app](bool maySleep) { app.SetScreenMaySleep(maySleep); };
-    GameScenes::Register(*world_, platform, cloud_.get());
+    devices_.preferences = preferences_.get();
+    devices_.cloud = cloud_.get();
+    devices_.social = &social_;
+    devices_.rewardedVideo = &sponsorBreak_;
+    GameScenes::Register(*world_, platform, cloud_.get(), devices_);
 
     device_ = engine::RenderDevice::Wrap(app.Renderer());
     renderSystem_ = engine::RenderSystem::Install(*world_, *device_);

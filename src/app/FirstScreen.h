@@ -5,8 +5,10 @@
 #include <SDL.h>
 
 #include "engine/device/AnalyticsLoggerDesktop.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/device/FolderCloudStore.h"
 #include "engine/device/SocialSdkDesktop.h"
+#include "engine/device/SponsorBreakDevice.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/platform/AppHooks.h"
 #include "engine/render/RenderDevice.h"
@@ -52,6 +54,9 @@ private:
     std::unique_ptr<engine::FolderCloudStore> cloud_;
     std::unique_ptr<engine::AnalyticsLoggerDesktop> analytics_;
     engine::SocialSdkDesktop social_;
+    // The desktop has no advert network: rewarded videos are sponsor-break cards.
+    engine::SponsorBreakDevice sponsorBreak_;
+    engine::DeviceServices devices_;
 };
 
 }  // namespace deadrock

@@ -2,8 +2,13 @@
 
 #include "app/MineTravelScreen.h"
 #include "core/startup/LoadingScreen.h"
+#include "engine/device/DeviceServices.h"
+#include "engine/device/SponsorBreakDevice.h"
 #include "engine/scene/World.h"
 #include "mine/scene/MineScene.h"
+#include "rewards/boosts/IncomeBoostManager.h"
+#include "rewards/video/RewardedVideoController.h"
+#include "rewards/video/SponsorBreakCard.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/feedback/FlyingIconEffect.h"
 #include "ui/feedback/ReceiveEffectService.h"
@@ -12,14 +17,15 @@
 
 namespace deadrock {
 
-void GameScenes::Register(engine::World& world, GameController::Platform platform,
-                          engine::CloudStore* cloud) {
+void GameScenes::Register(engine::World& world, GameController::Platform platform, engine::CloudStore* cloud,
+                          const engine::DeviceServices& devices) {
     engine::SceneManager& scenes = world.Scenes();
     engine::PreferenceStore* preferences = platform.preferences;
     scenes.RegisterScene(kFirstScene, [cloud, preferences](engine::Scene& scene) {
         LoadingScreen::Create(scene, cloud, preferences);
     });
-    scenes.RegisterScene("Init", [platform](engine::Scene& scene) {
+    engine::RewardedVideoDevice* video = devices.rewardedVideo;
+    scenes.RegisterScene("Init", [platform, video](engine::Scene& scene) {
         // The presentation services are children of the controller, which finds them when it wakes (Awake
         // runs after the builder returns, so every child exists by then).
         engine::GameObject& controller = scene.CreateObject("GameController");
@@ -29,6 +35,11 @@ void GameScenes::Register(engine::World& world, GameController::Platform platfor
         ReceiveEffectService::Create(controller);
         FlyingIconEffect::Create(scene.GetWorld(), &controller);
         ToastMessage::Create(controller);
+        controller.CreateChild("IncomeBoostManager").AddComponent<IncomeBoostManager>();
+        controller.CreateChild("RewardedVideoController").AddComponent<RewardedVideoController>(video);
+        if (auto* sponsorBreak = dynamic_cast<engine::SponsorBreakDevice*>(video)) {
+            SponsorBreakCard::Create(controller, sponsorBreak);
+        }
     });
     scenes.RegisterScene("Mine", [](engine::Scene& scene) { MineScene::Build(scene); });
     scenes.RegisterScene("LoadMine", [](engine::Scene& scene) {

@@ -5,6 +5,7 @@
 namespace engine {
 class CloudStore;
 class World;
+struct DeviceServices;
 }  // namespace engine
 
 namespace deadrock {
@@ -15,7 +16,8 @@ class GameScenes {
 public:
     static constexpr const char* kFirstScene = "Start";
 
-    static void Register(engine::World& world, GameController::Platform platform, engine::CloudStore* cloud);
+    static void Register(engine::World& world, GameController::Platform platform, engine::CloudStore* cloud,
+                         const engine::DeviceServices& devices);
 };
 
 }  // namespace deadrock

@@ -79,7 +79,7 @@ void MineSavegame::ClearCorridorManager(int32_t shaft) {
 
 nlohmann::ordered_json MineSavegame::ToJson() const {
     using savejson::Finite;
-    savejson::ObjectBuilder json(23);
+    savejson::ObjectBuilder json(24);
     json.Add("ContinentIndex", ContinentIndex);
     json.Add("MineIndex", MineIndex);
     json.Add("PrestigeCount", PrestigeCount);
@@ -103,6 +103,7 @@ nlohmann::ordered_json MineSavegame::ToJson() const {
     json.Add("CorridorManagerDictionary", savejson::WriteIntRecordMap(CorridorManagerDictionary));
     json.Add("ElevatorManagerDictionary", savejson::WriteIntRecordMap(ElevatorManagerDictionary));
     json.Add("GroundManagerDictionary", savejson::WriteIntRecordMap(GroundManagerDictionary));
+    json.Add("MineBoostx2StartTime", MineBoostx2StartTime);
     return json.Take();
 }
 
@@ -136,6 +137,7 @@ MineSavegame MineSavegame::FromJson(const nlohmann::ordered_json& json) {
                      ManagerSavegame::FromJson);
     ReadIntRecordMap(json, "GroundManagerDictionary", mine.GroundManagerDictionary, kContext,
                      ManagerSavegame::FromJson);
+    ReadLong(json, "MineBoostx2StartTime", mine.MineBoostx2StartTime, kContext);
     return mine;
 }
 

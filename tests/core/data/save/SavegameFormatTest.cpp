@@ -149,10 +149,15 @@ TEST(SavegameFormat, WritesEveryMemberInStoredOrder) {
     for (const auto& [name, value] : mineJson.items()) {
         mineNames.push_back(name);
     }
-    ASSERT_EQ(mineNames.size(), 23u);
+    ASSERT_EQ(mineNames.size(), 24u);
     EXPECT_EQ(mineNames.front(), "ContinentIndex");
     EXPECT_EQ(mineNames[13], "CorridorLevel");
-    EXPECT_EQ(mineNames.back(), "GroundManagerDictionary");
+    EXPECT_EQ(mineNames[22], "GroundManagerDictionary");
+    // Added last; a mine saved before it reads 0 (the video boost then counts from the last visit).
+    EXPECT_EQ(mineNames.back(), "MineBoostx2StartTime");
+    Json older = mineJson;
+    older.erase("MineBoostx2StartTime");
+    EXPECT_EQ(MineSavegame::FromJson(older).MineBoostx2StartTime, 0);
 }
 
 TEST(SavegameFormat, KeysAndNumbersAreWrittenAsText) {
