@@ -6,6 +6,7 @@
 #include "engine/device/SponsorBreakDevice.h"
 #include "engine/scene/World.h"
 #include "mine/scene/MineScene.h"
+#include "rewards/RewardsFeature.h"
 #include "rewards/boosts/IncomeBoostManager.h"
 #include "rewards/video/RewardedVideoController.h"
 #include "rewards/video/SponsorBreakCard.h"
@@ -19,6 +20,7 @@ namespace deadrock {
 
 void GameScenes::Register(engine::World& world, GameController::Platform platform, engine::CloudStore* cloud,
                           const engine::DeviceServices& devices) {
+    RegisterRewardsFeature(world);
     engine::SceneManager& scenes = world.Scenes();
     engine::PreferenceStore* preferences = platform.preferences;
     scenes.RegisterScene(kFirstScene, [cloud, preferences](engine::Scene& scene) {

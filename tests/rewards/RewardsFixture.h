@@ -22,6 +22,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "rewards/RewardsFeature.h"
 #include "rewards/boosts/IncomeBoostManager.h"
 #include "rewards/video/RewardedVideoController.h"
 #include "ui/dialogs/DialogController.h"
@@ -48,10 +49,11 @@ protected:
         world = std::make_unique<engine::World>();
         world->MakeCurrent();
         engine::UiSystem::Of(*world).SetScreenSize(1080, 1920);
+        RegisterRewardsFeature(*world);
         world->Scenes().RegisterScene("Init", [this](engine::Scene& scene) {
             engine::GameObject& root = scene.CreateObject("GameController");
             root.AddComponent<GameController>();
-            DialogController::CreateUnder(root);
+            dialogs = &DialogController::CreateUnder(root);
             boosts = &root.CreateChild("IncomeBoostManager").AddComponent<IncomeBoostManager>();
             videos =
                 &root.CreateChild("RewardedVideoController").AddComponent<RewardedVideoController>(&device);
@@ -101,6 +103,7 @@ protected:
     std::unique_ptr<engine::World> world;
     GameController* controller = nullptr;
     IncomeBoostManager* boosts = nullptr;
+    DialogController* dialogs = nullptr;
     RewardedVideoController* videos = nullptr;
     engine::EventSystem* eventSystem = nullptr;
     std::vector<std::string> logged;

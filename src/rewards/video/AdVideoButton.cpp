@@ -77,11 +77,26 @@ void AdVideoButton::ShowVideoFor(std::function<void()> action) {
     }
     engine::Handle<AdVideoButton> self(this);
     // A button gone by the time its video ends (its dialog closed, its scene left) gets no reward.
-    videos->Show([self, action = std::move(action)] {
-        if (AdVideoButton* button = self.Get()) {
-            button->OnRewarded(action);
-        }
-    });
+    const bool started = videos->Show(
+        [self, action = std::move(action)] {
+            if (AdVideoButton* button = self.Get()) {
+                button->OnRewarded(action);
+                button->EndVideo(true);
+            }
+        },
+        [self] {
+            if (AdVideoButton* button = self.Get()) {
+                button->EndVideo(false);
+            }
+        });
+    waiting_ = waiting_ || started;
+}
+
+void AdVideoButton::EndVideo(bool finished) {
+    waiting_ = false;
+    if (videoEnded) {
+        videoEnded(finished);
+    }
 }
 
 void AdVideoButton::OnRewarded(const std::function<void()>& action) {

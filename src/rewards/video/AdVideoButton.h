@@ -37,6 +37,11 @@ public:
     engine::Handle<WorldButton> worldButton;
     engine::Handle<GameButton> gameButton;
     bool videoAvailable = true;
+    // Run after every video this button started, finished or not (after the reward when finished).
+    std::function<void(bool finished)> videoEnded;
+
+    // A video started by this button has not ended yet.
+    bool IsWaitingForVideo() const { return waiting_; }
 
     // Plays a video whose reward runs the action; nothing when no video is ready.
     void ShowVideoFor(std::function<void()> action);
@@ -53,6 +58,9 @@ protected:
 
 private:
     bool IsVideoReady() const;
+    void EndVideo(bool finished);
+
+    bool waiting_ = false;
 };
 
 }  // namespace deadrock

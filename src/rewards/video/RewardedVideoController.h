@@ -24,7 +24,8 @@ public:
     explicit RewardedVideoController(engine::RewardedVideoDevice* device = nullptr) : device_(device) {}
 
     bool IsReady() const override;
-    bool Show(std::function<void()> onFinished) override;
+    using IRewardedVideoService::Show;
+    bool Show(std::function<void()> onFinished, std::function<void()> onNotFinished) override;
 
     bool IsPlaying() const { return playing_; }
     // Failed: an error line; Skipped: a warning and no reward; Finished: the video's reward runs.
@@ -36,6 +37,7 @@ protected:
 private:
     engine::RewardedVideoDevice* device_ = nullptr;
     std::function<void()> reward_;
+    std::function<void()> noReward_;
     // Bumped by every video, so that a result from an older one cannot end the current one.
     uint64_t videoId_ = 0;
     bool playing_ = false;

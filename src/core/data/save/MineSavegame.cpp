@@ -79,7 +79,7 @@ void MineSavegame::ClearCorridorManager(int32_t shaft) {
 
 nlohmann::ordered_json MineSavegame::ToJson() const {
     using savejson::Finite;
-    savejson::ObjectBuilder json(24);
+    savejson::ObjectBuilder json(25);
     json.Add("ContinentIndex", ContinentIndex);
     json.Add("MineIndex", MineIndex);
     json.Add("PrestigeCount", PrestigeCount);
@@ -104,6 +104,7 @@ nlohmann::ordered_json MineSavegame::ToJson() const {
     json.Add("ElevatorManagerDictionary", savejson::WriteIntRecordMap(ElevatorManagerDictionary));
     json.Add("GroundManagerDictionary", savejson::WriteIntRecordMap(GroundManagerDictionary));
     json.Add("MineBoostx2StartTime", MineBoostx2StartTime);
+    json.Add("PendingIdleCash", Finite(PendingIdleCash));
     return json.Take();
 }
 
@@ -138,6 +139,7 @@ MineSavegame MineSavegame::FromJson(const nlohmann::ordered_json& json) {
     ReadIntRecordMap(json, "GroundManagerDictionary", mine.GroundManagerDictionary, kContext,
                      ManagerSavegame::FromJson);
     ReadLong(json, "MineBoostx2StartTime", mine.MineBoostx2StartTime, kContext);
+    ReadDouble(json, "PendingIdleCash", mine.PendingIdleCash, kContext);
     return mine;
 }
 

@@ -149,15 +149,18 @@ TEST(SavegameFormat, WritesEveryMemberInStoredOrder) {
     for (const auto& [name, value] : mineJson.items()) {
         mineNames.push_back(name);
     }
-    ASSERT_EQ(mineNames.size(), 24u);
+    ASSERT_EQ(mineNames.size(), 25u);
     EXPECT_EQ(mineNames.front(), "ContinentIndex");
     EXPECT_EQ(mineNames[13], "CorridorLevel");
     EXPECT_EQ(mineNames[22], "GroundManagerDictionary");
-    // Added last; a mine saved before it reads 0 (the video boost then counts from the last visit).
-    EXPECT_EQ(mineNames.back(), "MineBoostx2StartTime");
+    // Added last; a mine saved before them reads 0 (the video boost then counts from the last visit, and
+    // nothing is pending).
+    EXPECT_EQ(mineNames[23], "MineBoostx2StartTime");
+    EXPECT_EQ(mineNames.back(), "PendingIdleCash");
     Json older = mineJson;
     older.erase("MineBoostx2StartTime");
-    EXPECT_EQ(MineSavegame::FromJson(older).MineBoostx2StartTime, 0);
+    older.erase("PendingIdleCash");
+    EXPECT_EQ(MineSavegame::FromJson(older), MineSavegame{});
 }
 
 TEST(SavegameFormat, KeysAndNumbersAreWrittenAsText) {

@@ -1,0 +1,14 @@
+#include "rewards/RewardsFeature.h"
+
+#include <string>
+
+#include "engine/scene/World.h"
+#include "rewards/idlecash/DialogIdleCash.h"
+
+namespace deadrock {
+
+void RegisterRewardsFeature(engine::World& world) {
+    world.RegisterTemplate(std::string(DialogIdleCash::kTemplatePath), DialogIdleCash::Build);
+}
+
+}  // namespace deadrock
