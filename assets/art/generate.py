@@ -11,7 +11,8 @@ import minerals
 import ui_game
 import ui_extra
 import characters
+import ui_rewards
 
 if __name__ == "__main__":
-    for module in (ui_common, icons, minerals, ui_game, ui_extra, characters):
+    for module in (ui_common, icons, minerals, ui_game, ui_extra, characters, ui_rewards):
         module.run()

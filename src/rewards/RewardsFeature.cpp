@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/scene/World.h"
+#include "rewards/dailyreward/DialogDailyReward.h"
 #include "rewards/idlecash/DialogIdleCash.h"
 
 namespace deadrock {
 
 void RegisterRewardsFeature(engine::World& world) {
     world.RegisterTemplate(std::string(DialogIdleCash::kTemplatePath), DialogIdleCash::Build);
+    world.RegisterTemplate(std::string(DialogDailyReward::kTemplatePath), DialogDailyReward::Build);
 }
 
 }  // namespace deadrock
