@@ -122,6 +122,9 @@ void DialogDailyReward::FillDays() {
                 break;
             case ItemsEntity::kChests:
                 SetAmount(*cell, "+" + BigNumberFormatter::FormatNumber(row->numberOfChest));
+                if (engine::Image* icon = cell->icon.Get()) {
+                    icon->SetSprite("Images/UI/Icons/chest" + std::to_string(row->typeOfChest + 1));
+                }
                 break;
             default:
                 break;

@@ -104,6 +104,9 @@ void DialogIdleCash::ShowIdleCash(int64_t seconds, double cash, double bonus, st
         label->SetText("+" + BigNumberFormatter::FormatNumber(bonus) + " " + SpriteTags::BoltTag());
     }
     std::string away = BigNumberFormatter::FormatDuration(seconds);
+    while (!away.empty() && away.back() == ' ') {
+        away.pop_back();
+    }
     if (seconds >= kMaxSeconds) {
         away += " (MAX)";
     }
@@ -211,9 +214,12 @@ void DialogIdleCash::Build(engine::GameObject& root) {
     GameButton& video = DialogTemplates::AddButton(content, "Video", "Images/UI/Common/button_blue",
                                                    "Collect x2", kVideoAt, kButtonSize);
     DialogTemplates::AddImage(video.GetGameObject(), "PlayIcon", "Images/UI/Common/icon_play",
-                              {-150.0f, 4.0f}, {64.0f, 64.0f});
+                              {-155.0f, 4.0f}, {64.0f, 64.0f});
     DialogTemplates::AddImage(video.GetGameObject(), "PlayIconNoVideoAvailable",
-                              "Images/UI/Common/icon_no_video", {-150.0f, 4.0f}, {64.0f, 64.0f});
+                              "Images/UI/Common/icon_no_video", {-155.0f, 4.0f}, {64.0f, 64.0f});
+    if (engine::GameObject* label = video.GetGameObject().FindChild("Label")) {
+        label->GetComponent<engine::RectTransform>()->anchoredPosition.x = 36.0f;
+    }
     auto& ad = video.GetGameObject().AddComponent<AdVideoButton>();
 
     auto& dialog = root.AddComponent<DialogIdleCash>();

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(DialogIdleCashTest, ShowsTheTimeTheTotalAndTheBonus) {
     Offer(2'592'000, 2'592'000.0, 0.0);
-    EXPECT_EQ(dialog->timeLabel->GetText(), BigNumberFormatter::FormatDuration(2'592'000) + " (MAX)");
+    EXPECT_EQ(dialog->timeLabel->GetText(), "30d (MAX)");
     EXPECT_EQ(dialog->totalCashLabel->GetText(), BigNumberFormatter::FormatNumber(2'592'000.0));
     EXPECT_FALSE(dialog->bonusLabel->GetGameObject().ActiveSelf()) << "no bonus, no bonus label";
     EXPECT_EQ(dialog->background->SpritePath(), DialogIdleCash::kBackgroundArt);
@@ -50,7 +50,7 @@ TEST_F(DialogIdleCashTest, ShowsTheTimeTheTotalAndTheBonus) {
     dialog->Close();
 
     Offer(3600, 100.0, 50.0);
-    EXPECT_EQ(dialog->timeLabel->GetText(), BigNumberFormatter::FormatDuration(3600));
+    EXPECT_EQ(dialog->timeLabel->GetText(), "1h");
     EXPECT_EQ(dialog->totalCashLabel->GetText(), BigNumberFormatter::FormatNumber(150.0));
     EXPECT_TRUE(dialog->bonusLabel->GetGameObject().ActiveSelf());
     EXPECT_EQ(dialog->background->SpritePath(), DialogIdleCash::kBoostedArt);
