@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/World.h"
+#include "rewards/boosts/Dialogx2AdBoost.h"
 #include "rewards/dailyreward/DialogDailyReward.h"
 #include "rewards/idlecash/DialogIdleCash.h"
 
@@ -11,6 +12,7 @@ namespace deadrock {
 void RegisterRewardsFeature(engine::World& world) {
     world.RegisterTemplate(std::string(DialogIdleCash::kTemplatePath), DialogIdleCash::Build);
     world.RegisterTemplate(std::string(DialogDailyReward::kTemplatePath), DialogDailyReward::Build);
+    world.RegisterTemplate(std::string(Dialogx2AdBoost::kTemplatePath), Dialogx2AdBoost::Build);
 }
 
 }  // namespace deadrock

@@ -6,7 +6,7 @@ class World;
 
 namespace deadrock {
 
-// The templates of the rewards: the idle-cash and daily-reward dialogs so far.
+// The templates of the rewards: the idle-cash, daily-reward and video-boost dialogs so far.
 void RegisterRewardsFeature(engine::World& world);
 
 }  // namespace deadrock

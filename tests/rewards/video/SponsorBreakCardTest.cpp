@@ -23,6 +23,12 @@ protected:
                        .AddComponent<RewardedVideoController>(&sponsor);
         Frames(1);
     }
+    void TearDown() override {
+        // The card clears itself from the device when it goes, so the world goes first.
+        world.reset();
+        RewardsFixture::TearDown();
+    }
+
     engine::SponsorBreakDevice sponsor;
     SponsorBreakCard* card = nullptr;
     RewardedVideoController* gateway = nullptr;
