@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/World.h"
+#include "rewards/boosts/DialogBoostOverview.h"
 #include "rewards/boosts/Dialogx2AdBoost.h"
 #include "rewards/dailyreward/DialogDailyReward.h"
 #include "rewards/idlecash/DialogIdleCash.h"
@@ -13,6 +14,7 @@ void RegisterRewardsFeature(engine::World& world) {
     world.RegisterTemplate(std::string(DialogIdleCash::kTemplatePath), DialogIdleCash::Build);
     world.RegisterTemplate(std::string(DialogDailyReward::kTemplatePath), DialogDailyReward::Build);
     world.RegisterTemplate(std::string(Dialogx2AdBoost::kTemplatePath), Dialogx2AdBoost::Build);
+    world.RegisterTemplate(std::string(DialogBoostOverview::kTemplatePath), DialogBoostOverview::Build);
 }
 
 }  // namespace deadrock
