@@ -15,7 +15,8 @@ import characters
 import intro
 import ui_tutorial
 import ui_worldmap
+import ui_rewards
 
 if __name__ == "__main__":
-    for module in (ui_common, icons, minerals, ui_game, ui_extra, mine, characters, intro, ui_tutorial, ui_worldmap):
+    for module in (ui_common, icons, minerals, ui_game, ui_extra, mine, characters, intro, ui_tutorial, ui_worldmap, ui_rewards):
         module.run()

@@ -9,6 +9,7 @@
 #include "mine/MineFeatures.h"
 #include "mine/hooks/MineHooks.h"
 #include "progression/ProgressionFeature.h"
+#include "rewards/RewardsFeature.h"
 #include "services/ServiceDevices.h"
 #include "services/achievements/AchievementsFeature.h"
 #include "services/ranking/RankingFeature.h"
@@ -47,6 +48,7 @@ void Features::Install(engine::World& world, const engine::DeviceServices& devic
     RegisterTutorialFeature(world);
     RegisterMineFeatures(world);
     RegisterProgressionFeature(world);
+    RegisterRewardsFeature(world);
     RegisterAchievementsFeature(world);
     RegisterRatingFeature(world);
     RegisterRankingFeature(world);

@@ -65,6 +65,7 @@ void FirstScreen::StartGame(engine::App& app) {
     devices.notifications = notifications_.get();
     devices.storePage = storePage_.get();
     devices.images = &images_;
+    devices.rewardedVideo = &sponsorBreak_;
     // Sound plays through the mixer in a window; a headless run stays silent unless it asked for audio.
     if (!app.IsHeadless() || app.Config().audio) {
         devices.audio = std::make_shared<engine::MixerAudioBackend>();

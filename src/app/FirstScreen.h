@@ -5,11 +5,13 @@
 #include <SDL.h>
 
 #include "engine/device/AnalyticsLoggerDesktop.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/device/FolderCloudStore.h"
 #include "engine/device/GameServicesDesktop.h"
 #include "engine/device/ImageDownloaderDesktop.h"
 #include "engine/device/NotificationServiceDesktop.h"
 #include "engine/device/SocialSdkDesktop.h"
+#include "engine/device/SponsorBreakDevice.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/platform/AppHooks.h"
 #include "engine/platform/StorePageDesktop.h"
@@ -62,6 +64,8 @@ private:
     std::unique_ptr<engine::StorePageDesktop> storePage_;
     engine::SocialSdkDesktop social_;
     engine::ImageDownloaderDesktop images_;
+    // The desktop has no advert network: rewarded videos are sponsor-break cards.
+    engine::SponsorBreakDevice sponsorBreak_;
 };
 
 }  // namespace deadrock

@@ -4,10 +4,14 @@
 #include "core/controller/GameController.h"
 #include "core/startup/LoadingScreen.h"
 #include "engine/device/DeviceServices.h"
+#include "engine/device/SponsorBreakDevice.h"
 #include "engine/scene/World.h"
 #include "mine/scene/MineScene.h"
 #include "progression/ProgressionFeature.h"
 #include "progression/worldmap/WorldMapScene.h"
+#include "rewards/boosts/IncomeBoostManager.h"
+#include "rewards/video/RewardedVideoController.h"
+#include "rewards/video/SponsorBreakCard.h"
 #include "services/achievements/AchievementTracker.h"
 #include "services/notifications/LocalNotificationScheduler.h"
 #include "ui/dialogs/DialogController.h"
@@ -33,7 +37,8 @@ void GameScenes::Register(engine::World& world, const engine::DeviceServices& de
         LoadingScreen::Create(scene, cloud, preferences);
     });
     engine::NotificationService* notifications = devices.notifications;
-    scenes.RegisterScene("Init", [platform, notifications](engine::Scene& scene) {
+    engine::RewardedVideoDevice* video = devices.rewardedVideo;
+    scenes.RegisterScene("Init", [platform, notifications, video](engine::Scene& scene) {
         // The presentation services are children of the controller, which finds them when it wakes (Awake
         // runs after the builder returns, so every child exists by then).
         engine::GameObject& controller = scene.CreateObject("GameController");
@@ -46,6 +51,11 @@ void GameScenes::Register(engine::World& world, const engine::DeviceServices& de
         LocalNotificationScheduler::CreateUnder(controller, notifications);
         TutorialManager::CreateUnder(controller);
         CreateProgressionServices(controller);
+        controller.CreateChild("IncomeBoostManager").AddComponent<IncomeBoostManager>();
+        controller.CreateChild("RewardedVideoController").AddComponent<RewardedVideoController>(video);
+        if (auto* sponsorBreak = dynamic_cast<engine::SponsorBreakDevice*>(video)) {
+            SponsorBreakCard::Create(controller, sponsorBreak);
+        }
     });
     scenes.RegisterScene("Mine", [](engine::Scene& scene) {
         MineScene::Build(scene);

@@ -116,12 +116,19 @@ TEST_P(OfflineFixture, OfferFollowsTheTimeAway) {
     EXPECT_DOUBLE_EQ(dialog->offers[0].cash, static_cast<double>(c.seconds) * c.income);
     EXPECT_DOUBLE_EQ(dialog->offers[0].bonus, 7.0);
     EXPECT_EQ(boosts->accruals, 1);
-    // Nothing is reset by the offer itself; paying stamps the visit and spends the bonus.
-    EXPECT_EQ(Mine().MineLastTimeVisit, visit);
-    EXPECT_DOUBLE_EQ(Mine().IdleBonusCashGain, 7.0);
-    dialog->paid();
+    // The offer stamps the visit and keeps the amount pending until it is paid: an app killed now
+    // offers the same amount again at the next entry, and the time away is not offered twice.
+    const double offered = static_cast<double>(c.seconds) * c.income + 7.0;
     EXPECT_EQ(Mine().MineLastTimeVisit, clock.NowTicks());
     EXPECT_EQ(Mine().IdleBonusCashGain, 0.0);
+    EXPECT_DOUBLE_EQ(Mine().PendingIdleCash, offered);
+    EXPECT_TRUE(Controller().IsOfflineIncomeDue());
+    Controller().ShowOfflineIncome();
+    ASSERT_EQ(dialog->offers.size(), 2u);
+    EXPECT_DOUBLE_EQ(dialog->offers[1].cash + dialog->offers[1].bonus, offered);
+    EXPECT_DOUBLE_EQ(Mine().PendingIdleCash, offered);
+    dialog->paid();
+    EXPECT_EQ(Mine().PendingIdleCash, 0.0);
     EXPECT_FALSE(Controller().IsOfflineIncomeDue());
 }
 

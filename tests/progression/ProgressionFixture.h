@@ -77,7 +77,11 @@ struct VideoDouble : engine::Component, IRewardedVideoService {
     bool ready = true;
     std::vector<std::function<void()>> pending;
     bool IsReady() const override { return ready; }
-    void Show(std::function<void()> onFinished) override { pending.push_back(std::move(onFinished)); }
+    bool Show(std::function<void()> onFinished, std::function<void()>) override {
+        pending.push_back(std::move(onFinished));
+        return true;
+    }
+    using IRewardedVideoService::Show;
     void FinishAll() {
         auto calls = std::move(pending);
         pending.clear();

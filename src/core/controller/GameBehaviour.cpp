@@ -2,6 +2,9 @@
 #include "core/controller/GameBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "core/controller/GameBehaviourDetail.h"
 #include "core/data/assets/SpriteTags.h"
@@ -72,12 +75,26 @@ std::string GameBehaviour::CurrentMineralIcon() {
 }
 
 bool GameBehaviour::IsDailyRewardDue() {
-    const int64_t last = Hub().savegame.lastDailyReward;
+    DataManager& hub = Hub();
+    if (hub.DailyRewardCount() == 0) {
+        return false;  // nothing to claim
+    }
+    int64_t& last = hub.savegame.lastDailyReward;
     if (last == 0) {
         return true;
     }
     const engine::Clock& clock = engine::Clock::Current();
-    return clock.LocalDateAt(last) != clock.Today();
+    const int64_t now = clock.NowTicks();
+    if (last > now + engine::kTicksPerDay) {
+        // A claim dated more than a day ahead: the clock was set back. Counted from now, so the reward
+        // is neither lost for as long as the clock was off nor claimable again at once.
+        last = now;
+        return false;
+    }
+    // Due once today's local date is after the claim's, not on any other date change.
+    const engine::LocalDate claimed = clock.LocalDateAt(last);
+    const engine::LocalDate today = clock.LocalDateAt(now);
+    return std::tie(today.year, today.month, today.day) > std::tie(claimed.year, claimed.month, claimed.day);
 }
 
 int64_t GameBehaviour::ShortestBoostRemaining(const SavegameData& savegame, int64_t nowTicks) {

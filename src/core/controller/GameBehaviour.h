@@ -66,7 +66,8 @@ public:
     static std::string SkillPointIcon(Continent continent);
     // kCurrencyNames of the continent; an unknown one reads the first.
     static std::string CurrencyName(Continent continent);
-    // True when no daily reward was ever claimed or the last claim was on another local day.
+    // True when there are daily rewards and none was ever claimed or today's local date is after the last
+    // claim's. A claim dated more than a day ahead (the clock was set back) is stamped anew with now.
     static bool IsDailyRewardDue();
     // The shortest running boost (video boost of the current mine, item boosts) in ticks from now; 0 when
     // none runs.

@@ -298,6 +298,7 @@ void DataManager::RepairGame() {
         }
         RepairAmount(mine.IdleCash, "IdleCash");
         RepairAmount(mine.IdleBonusCashGain, "IdleBonusCashGain");
+        RepairAmount(mine.PendingIdleCash, "PendingIdleCash");
         if (mine.PrestigeCount < 0) {
             mine.PrestigeCount = 0;
         }

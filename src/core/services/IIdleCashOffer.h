@@ -6,8 +6,9 @@
 namespace deadrock {
 
 // The idle-cash dialog as the mine scene offers the cash earned while away: seconds away, the cash of
-// those seconds and the boosted extra. `paid` runs once the player took the cash (the mine's visit is
-// stamped then, so an offer that is not paid is made again).
+// those seconds (with an earlier offer left unpaid) and the boosted extra. `paid` runs once the player
+// took the cash (the offer kept in the mine's PendingIdleCash is cleared then, so an offer that is not
+// paid is made again).
 class IIdleCashOffer {
 public:
     virtual ~IIdleCashOffer() = default;

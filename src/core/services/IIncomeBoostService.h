@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 namespace deadrock {
 
@@ -17,8 +18,22 @@ public:
     // Books the extra idle cash earned under boosts since the last visit into the current mine's
     // IdleBonusCashGain.
     virtual void AccrueBoostedIdleCash(bool includeCurrentBoost) = 0;
-    // One more video-boost duration on the mine at that index of the savegame's mine list, capped.
-    virtual void AddAdBoost(int32_t mineIndex) = 0;
+
+    // What the warehouse, the HUD and the boost dialogs read. The defaults suit a service without boosts.
+    virtual bool IsIncomeBoosted() const { return IncomeMultiplier() > 1.0; }
+    // Adds one video boost to the mine at that index of the savegame's mine list.
+    virtual void AddAdBoost(int32_t) {}
+    // Seconds one video adds, and how far ahead of now the video boost may reach.
+    virtual double GetAdBoostDuration() const { return 0.0; }
+    virtual double GetMaxAdBoostDuration() const { return 0.0; }
+    // Ticks left of the current mine's video boost as of the last frame; 0 = none.
+    virtual int64_t AdBoostRemainingTicks() const { return 0; }
+    // Factor -> ticks left of each running item boost, as of the last frame.
+    virtual const std::map<double, int64_t>& ShopBoostRemaining() const {
+        static const std::map<double, int64_t> kNone;
+        return kNone;
+    }
+    virtual double GetPermanentIncomeFactor() const { return 1.0; }
 };
 
 }  // namespace deadrock

@@ -10,6 +10,7 @@ class CloudStore;
 class GameServices;
 class NotificationService;
 class PreferenceStore;
+class RewardedVideoDevice;
 class SocialSdk;
 class StorePage;
 class ImageDownloader;
@@ -24,6 +25,8 @@ struct DeviceServices {
     SocialSdk* social = nullptr;
     NotificationService* notifications = nullptr;
     AnalyticsLogger* analytics = nullptr;
+    // Rewarded videos (on the desktop, the sponsor-break card).
+    RewardedVideoDevice* rewardedVideo = nullptr;
     StorePage* storePage = nullptr;
     // Pictures by web address (friends' avatars).
     ImageDownloader* images = nullptr;

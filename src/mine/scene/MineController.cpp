@@ -303,6 +303,9 @@ void MineController::RefreshIncome() {
 bool MineController::IsOfflineIncomeDue() const {
     const DataManager& hub = DataManager::Instance();
     const MineSavegame* mine = hub.CurrentMine();
+    if (mine != nullptr && DoubleChecks::IsPositive(mine->PendingIdleCash)) {
+        return true;  // an offer the app was killed on
+    }
     if (mine == nullptr || mine->MineLastTimeVisit == 0 || DoubleChecks::IsZero(mine->IdleCash)) {
         return false;
     }
@@ -320,7 +323,8 @@ void MineController::ShowOfflineIncome() {
     MineSavegame* mine = hub.CurrentMine();
     const int64_t now = engine::Clock::Current().NowTicks();
     const double elapsed = static_cast<double>(now - mine->MineLastTimeVisit) / engine::kTicksPerSecond;
-    const int64_t seconds = static_cast<int64_t>(std::min(elapsed, static_cast<double>(kMaxOfflineSeconds)));
+    const int64_t seconds = std::max<int64_t>(
+        0, static_cast<int64_t>(std::min(elapsed, static_cast<double>(kMaxOfflineSeconds))));
     engine::LogInfo("You offline for: {}", seconds);
     const double rate = mine->IdleCash;
     GameController* controller = Controller();
@@ -336,13 +340,17 @@ void MineController::ShowOfflineIncome() {
         return;
     }
     const int32_t order = mine->MineOrder();
-    offer->ShowIdleCash(seconds, static_cast<double>(seconds) * rate, mine->IdleBonusCashGain, [order] {
-        // Paid: the bonus is spent and the visit stamped, on the mine that made the offer.
-        SavegameData& save = DataManager::Instance().savegame;
-        for (MineSavegame& entry : save.mines) {
+    // The offer is kept in the savegame until it is paid, so that an app killed meanwhile offers it again;
+    // the visit is stamped and the bonus spent now, so the same time is never offered twice.
+    const double cash = static_cast<double>(seconds) * rate + mine->PendingIdleCash;
+    const double bonus = mine->IdleBonusCashGain;
+    mine->PendingIdleCash = cash + bonus;
+    mine->IdleBonusCashGain = 0.0;
+    mine->MineLastTimeVisit = now;
+    offer->ShowIdleCash(seconds, cash, bonus, [order] {
+        for (MineSavegame& entry : DataManager::Instance().savegame.mines) {
             if (entry.MineOrder() == order) {
-                entry.IdleBonusCashGain = 0.0;
-                entry.MineLastTimeVisit = engine::Clock::Current().NowTicks();
+                entry.PendingIdleCash = 0.0;
             }
         }
     });

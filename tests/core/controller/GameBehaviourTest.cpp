@@ -102,13 +102,21 @@ TEST_F(GameBehaviourTest, DailyRewardIsDueOnANewLocalDay) {
     };
     const std::vector<Case> cases = {
         {0, true},
-        {engine::TicksFromUtc(2030, 3, 9, 21, 59), true},  // yesterday 23:59 local
-        {engine::TicksFromUtc(2030, 3, 9, 22, 1), false},  // today 00:01 local
+        {engine::TicksFromUtc(2030, 3, 9, 21, 59), true},   // yesterday 23:59 local
+        {engine::TicksFromUtc(2030, 3, 9, 22, 1), false},   // today 00:01 local
+        {engine::TicksFromUtc(2030, 3, 10, 20, 0), false},  // tomorrow local (clock set back a little)
     };
     for (const Case& c : cases) {
         Save().lastDailyReward = c.lastClaim;
         EXPECT_EQ(GameBehaviour::IsDailyRewardDue(), c.due) << c.lastClaim;
+        EXPECT_EQ(Save().lastDailyReward, c.lastClaim) << "kept";
     }
+    // Claimed a week ahead of the clock: stamped anew with now, due again on the next local day.
+    Save().lastDailyReward = engine::TicksFromUtc(2030, 3, 16, 12, 0);
+    EXPECT_FALSE(GameBehaviour::IsDailyRewardDue());
+    EXPECT_EQ(Save().lastDailyReward, clock.NowTicks());
+    clock.SetNow(engine::TicksFromUtc(2030, 3, 10, 22, 0));
+    EXPECT_TRUE(GameBehaviour::IsDailyRewardDue());
 }
 
 TEST_F(GameBehaviourTest, PrestigeOpensUntilTheLastRowOfTheMine) {

@@ -80,7 +80,7 @@ void MineSavegame::ClearCorridorManager(int32_t shaft) {
 
 nlohmann::ordered_json MineSavegame::ToJson() const {
     using savejson::Finite;
-    savejson::ObjectBuilder json(23);
+    savejson::ObjectBuilder json(25);
     json.Add("ContinentIndex", ContinentIndex);
     json.Add("MineIndex", MineIndex);
     json.Add("PrestigeCount", PrestigeCount);
@@ -104,6 +104,8 @@ nlohmann::ordered_json MineSavegame::ToJson() const {
     json.Add("CorridorManagerDictionary", savejson::WriteIntRecordMap(CorridorManagerDictionary));
     json.Add("ElevatorManagerDictionary", savejson::WriteIntRecordMap(ElevatorManagerDictionary));
     json.Add("GroundManagerDictionary", savejson::WriteIntRecordMap(GroundManagerDictionary));
+    json.Add("MineBoostx2StartTime", MineBoostx2StartTime);
+    json.Add("PendingIdleCash", Finite(PendingIdleCash));
     return json.Take();
 }
 
@@ -137,6 +139,8 @@ MineSavegame MineSavegame::FromJson(const nlohmann::ordered_json& json) {
                      ManagerSavegame::FromJson);
     ReadIntRecordMap(json, "GroundManagerDictionary", mine.GroundManagerDictionary, kContext,
                      ManagerSavegame::FromJson);
+    ReadLong(json, "MineBoostx2StartTime", mine.MineBoostx2StartTime, kContext);
+    ReadDouble(json, "PendingIdleCash", mine.PendingIdleCash, kContext);
     return mine;
 }
 
@@ -189,6 +193,10 @@ void MineSavegame::WriteJson(savejson::JsonTextWriter& out) const {
     savejson::WriteIntRecordMap(out, ElevatorManagerDictionary);
     out.Key("GroundManagerDictionary");
     savejson::WriteIntRecordMap(out, GroundManagerDictionary);
+    out.Key("MineBoostx2StartTime");
+    out.Int(MineBoostx2StartTime);
+    out.Key("PendingIdleCash");
+    out.Double(Finite(PendingIdleCash));
     out.EndObject();
 }
 

@@ -44,6 +44,12 @@ struct MineSavegame {
     std::map<int32_t, ManagerSavegame> CorridorManagerDictionary;
     std::map<int32_t, ManagerSavegame> ElevatorManagerDictionary;
     std::map<int32_t, ManagerSavegame> GroundManagerDictionary;
+    // When the running video boost was bought afresh (kept when it is extended, cleared with its end);
+    // 0 = before this was kept: the boost then counts from the last visit.
+    int64_t MineBoostx2StartTime = 0;
+    // Idle cash offered in the idle-cash dialog and not paid yet (the app was killed meanwhile); offered
+    // again at the next entry. 0 = none.
+    double PendingIdleCash = 0;
 
     // Computed, not stored.
     int32_t MineOrder() const { return ContinentIndex * 5 + MineIndex; }

@@ -151,10 +151,18 @@ TEST(SavegameFormat, WritesEveryMemberInStoredOrder) {
     for (const auto& [name, value] : mineJson.items()) {
         mineNames.push_back(name);
     }
-    ASSERT_EQ(mineNames.size(), 23u);
+    ASSERT_EQ(mineNames.size(), 25u);
     EXPECT_EQ(mineNames.front(), "ContinentIndex");
     EXPECT_EQ(mineNames[13], "CorridorLevel");
-    EXPECT_EQ(mineNames.back(), "GroundManagerDictionary");
+    EXPECT_EQ(mineNames[22], "GroundManagerDictionary");
+    // Added last; a mine saved before them reads 0 (the video boost then counts from the last visit, and
+    // nothing is pending).
+    EXPECT_EQ(mineNames[23], "MineBoostx2StartTime");
+    EXPECT_EQ(mineNames.back(), "PendingIdleCash");
+    Json older = mineJson;
+    older.erase("MineBoostx2StartTime");
+    older.erase("PendingIdleCash");
+    EXPECT_EQ(MineSavegame::FromJson(older), MineSavegame{});
 }
 
 TEST(SavegameFormat, KeysAndNumbersAreWrittenAsText) {
