@@ -3,24 +3,18 @@
 # "first_shaft" at 100 in achievements.json after the mine was entered.
 # Usage: bash headless_achievements.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
 save="$scratch/save"
-failures=0
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # The intro pages of a first run, then the mine from about frame 820.
 cat >"$scratch/intro.txt" <<SCRIPT
-330 tap 270 720
-500 tap 270 720
-670 tap 270 720
+$(intro_taps 540 960)
 SCRIPT
 "$game" --headless --frames 900 --save-dir "$save" --script "$scratch/intro.txt" >"$scratch/first.log" 2>&1
 rc=$?

@@ -4,17 +4,13 @@
 # next start reaches the mine, whose music plays.
 # Usage: bash headless_audio.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
-failures=0
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # The recording is raw signed 16-bit samples, interleaved stereo. Prints "<loud samples> <bursts>
 # <first loud value index>": a burst is a run of loud samples (above 1/60 of full scale) with no gap of

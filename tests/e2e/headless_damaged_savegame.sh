@@ -4,6 +4,7 @@
 # copy holds that progress; the cut text is kept aside.
 # Usage: bash headless_damaged_savegame.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
@@ -12,12 +13,7 @@ mkdir -p "$scratch"
 save="$scratch/save"
 prefs="$save/preferences.json"
 cloud="$save/cloud/SaveGameIdleCloud"
-failures=0
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # A number stored in the savegame: the first one in the file (the preferences hold the document as an
 # escaped string under "SaveGameData", which comes before every other savegame key).
@@ -32,9 +28,7 @@ set_cash() {
 
 # A first run through the intro pages writes a save folder.
 cat >"$scratch/intro.txt" <<SCRIPT
-330 tap 270 720
-500 tap 270 720
-670 tap 270 720
+$(intro_taps 540 960)
 SCRIPT
 "$game" --headless --frames 900 --save-dir "$save" --script "$scratch/intro.txt" >"$scratch/first.log" 2>&1 ||
     { fail "first run exited with $?"; cat "$scratch/first.log" >&2; }

@@ -2,17 +2,13 @@
 # The game starts headless, shows its first screen, takes scripted screenshots, and refuses bad input.
 # Usage: bash headless_first_screen.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
-failures=0
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # Width and height from a PNG's IHDR chunk, as "WxH"; empty when the file is not a PNG.
 png_size() {

@@ -6,36 +6,19 @@
 # visit and the claimed day. Layout numbers: src/rewards/README.md.
 # Usage: bash headless_idle_cash_daily_reward.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
 save="$scratch/save"
-failures=0
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
-field() {
-    python3 - "$save/preferences.json" "$1" <<'PY'
-import json, sys
-prefs = json.load(open(sys.argv[1]))
-game = prefs["SaveGameData"]
-if isinstance(game, str):
-    game = json.loads(game)
-value = eval(sys.argv[2], {}, {"save": game, "mine": game["mines"][game["currentMine"]]})
-print(json.dumps(value))
-PY
-}
 
 # A first run makes the savegame: through the intro into the mine, shaft 1 bought.
 cat >"$scratch/first.txt" <<SCRIPT
-330 tap 540 1440
-500 tap 540 1440
-670 tap 540 1440
+$(intro_taps 1080 1920)
 910 tap 570 805
 SCRIPT
 "$game" --headless --size 1080x1920 --frames 1000 --save-dir "$save" --script "$scratch/first.txt" \

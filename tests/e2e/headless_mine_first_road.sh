@@ -6,40 +6,22 @@
 # screen y = (9.16 - y) * 100).
 # Usage: bash headless_mine_first_road.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
 save="$scratch/save"
-failures=0
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
-# The savegame's fields from preferences.json (where the document is a JSON string).
-field() {
-    python3 - "$save/preferences.json" "$1" <<'PY'
-import json, sys
-prefs = json.load(open(sys.argv[1]))
-game = prefs["SaveGameData"]
-if isinstance(game, str):
-    game = json.loads(game)
-value = eval(sys.argv[2], {}, {"save": game, "mine": game["mines"][game["currentMine"]]})
-print(json.dumps(value))
-PY
-}
 
 # Intro pages (buttons at the foot of each page), then the mine 2.5 s after the last page. The tutorial
 # speaks before each of the first four taps: a tap anywhere on the speech box (540, 1600) ends it.
 # Shaft 1's cash sign (0.3, 1.11) -> (570, 805); its first miner (-1.5, 1.0) -> (390, 816);
 # the cabin (-4.1, 3.2) -> (130, 596); the first transporter (1.0, 3.1) -> (640, 606).
 cat >"$scratch/road.txt" <<SCRIPT
-330 tap 540 1440
-500 tap 540 1440
-670 tap 540 1440
+$(intro_taps 1080 1920)
 900 screenshot $scratch/entered.png
 960 tap 540 1600
 1000 tap 570 805

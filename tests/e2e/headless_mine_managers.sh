@@ -5,36 +5,19 @@
 # the seat, the skill's start, level 20 and the cash spent. Tap points are those of src/mine/README.md.
 # Usage: bash headless_mine_managers.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
 save="$scratch/save"
-failures=0
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
-field() {
-    python3 - "$save/preferences.json" "$1" <<'PY'
-import json, sys
-prefs = json.load(open(sys.argv[1]))
-game = prefs["SaveGameData"]
-if isinstance(game, str):
-    game = json.loads(game)
-value = eval(sys.argv[2], {}, {"save": game, "mine": game["mines"][game["currentMine"]]})
-print(json.dumps(value))
-PY
-}
 
 # A first run through the intro makes the save; the fixture then puts shaft 1 at level 10.
 cat >"$scratch/intro.txt" <<SCRIPT
-330 tap 540 1440
-500 tap 540 1440
-670 tap 540 1440
+$(intro_taps 1080 1920)
 SCRIPT
 "$game" --headless --size 1080x1920 --frames 900 --save-dir "$save" --script "$scratch/intro.txt" \
     >"$scratch/intro.log" 2>&1 || fail "the intro run failed"

@@ -4,24 +4,18 @@
 # recorded.
 # Usage: bash headless_notifications.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
-failures=0
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # The intro pages of a first run (a button at the foot of each page, 2.5 s after it), then the mine from
 # about frame 820; two pauses there. The run's end (a quit) schedules once more.
 cat >"$scratch/pauses.txt" <<SCRIPT
-330 tap 270 720
-500 tap 270 720
-670 tap 270 720
+$(intro_taps 540 960)
 860 pause
 870 resume
 880 pause

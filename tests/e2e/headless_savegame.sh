@@ -2,18 +2,14 @@
 # A headless run reaches the mine and writes the savegame into --save-dir; a second run reads it back.
 # Usage: bash headless_savegame.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
 save="$scratch/save"
-failures=0
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # A number stored in the savegame, from the preferences file (where the document is an escaped string)
 # or the cloud copy.
@@ -25,9 +21,7 @@ stored() {
 # The first run shows the three intro pages first; each page's button (at the foot of the page) appears 2.5 s after
 # the page. Closing the last one moves on: "Init" at once, the mine 2.5 s later.
 cat >"$scratch/intro.txt" <<SCRIPT
-330 tap 270 720
-500 tap 270 720
-670 tap 270 720
+$(intro_taps 540 960)
 SCRIPT
 "$game" --headless --frames 900 --save-dir "$save" --script "$scratch/intro.txt" >"$scratch/first.log" 2>&1
 rc=$?

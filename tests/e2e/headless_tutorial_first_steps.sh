@@ -7,6 +7,7 @@
 # screen y = (9.16 - y) * 100 at the top camera); the speech box takes taps anywhere (540, 1600).
 # Usage: bash headless_tutorial_first_steps.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
@@ -14,24 +15,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$scratch"
 mkdir -p "$scratch"
 save="$scratch/save"
-failures=0
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
-field() {
-    python3 - "$save/preferences.json" "$1" <<'PY'
-import json, sys
-prefs = json.load(open(sys.argv[1]))
-game = prefs["SaveGameData"]
-if isinstance(game, str):
-    game = json.loads(game)
-value = eval(sys.argv[2], {}, {"save": game, "mine": game["mines"][game["currentMine"]]})
-print(json.dumps(value))
-PY
-}
 
 # Bright inside the hole at the target, dark far outside it (75 % black over the rock there).
 expect_focus() {
@@ -47,9 +32,7 @@ expect_focus() {
 # miner (390, 816); step 2: the cabin (130, 596) once the elevator shows; step 3: the first transporter
 # (640, 606).
 cat >"$scratch/steps.txt" <<SCRIPT
-330 tap 540 1440
-500 tap 540 1440
-670 tap 540 1440
+$(intro_taps 1080 1920)
 900 screenshot $scratch/speech0.png
 960 tap 540 1600
 990 screenshot $scratch/mark0.png

@@ -4,19 +4,15 @@
 # checks the saved document. Taps follow the layout numbers of src/progression/README.md.
 # Usage: bash headless_world_map.sh <path-to-deadrock> <scratch-dir>
 set -uo pipefail
+source "$(dirname "$0")/e2e_lib.bash"
 
 game=$1
 scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
-failures=0
 # The loading screen is over by this frame; the mine's world-map button is at (990, 780).
 ready=900
 
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 # seed <dir> <owned mines> <continents unlocked> <current mine> <cash of every continent>
 seed() {
