@@ -298,7 +298,7 @@ void GroundWorker::ShowStorageEffect() {
     if (effect == nullptr) {
         return;
     }
-    // Local to the storage (the spec's places are local to the warehouse building's art).
+    // Local to the storage (the places are given in the warehouse building's art).
     static constexpr std::array<engine::Vector3, 3> kPlaces{engine::Vector3{0.0f, 1.0f, 0.0f},
                                                             engine::Vector3{0.0f, 0.9f, 0.0f},
                                                             engine::Vector3{0.0f, 0.95f, 0.0f}};
