@@ -24,6 +24,7 @@
 #include "mine/scene/MineLayoutConstants.h"
 #include "mine/scene/MineSprites.h"
 #include "mine/shafts/AreaLevelButton.h"
+#include "mine/shafts/AreaLevels.h"
 #include "mine/warehouse/GroundWorker.h"
 #include "mine/warehouse/WarehouseController.h"
 #include "ui/dialogs/DialogController.h"
@@ -252,15 +253,12 @@ void ElevatorController::OpenUpgradeDialog() {
 }
 
 void ElevatorController::RefreshUpgradeButton() {
-    ElevatorModel* model = GetElevator();
-    if (AreaLevelButton* level = levelButton.Get(); level != nullptr && model != nullptr) {
-        level->SetAffordableLevels(model->LevelsAffordable(DataManager::Instance().CurrentCash()));
-    }
+    arealevels::RefreshButton(GetElevator(), levelButton.Get());
 }
 
 void ElevatorController::SetLevel(int32_t level) {
     ElevatorModel* model = GetElevator();
-    const int32_t applied = std::clamp(level, 1, model != nullptr ? std::max(1, model->MaxLevel()) : level);
+    const int32_t applied = arealevels::Clamp(model, level);
     if (model != nullptr) {
         model->Level = applied;
     }
@@ -277,22 +275,9 @@ void ElevatorController::SetLevel(int32_t level) {
 }
 
 void ElevatorController::BuyLevels(int32_t n) {
-    ElevatorModel* model = GetElevator();
-    if (model == nullptr || n < 1) {
-        return;
+    if (const int32_t level = arealevels::Buy(GetElevator(), levelButton.Get(), n); level > 0) {
+        SetLevel(level);
     }
-    const int32_t levels = model->ClampLevelCount(n);
-    if (levels < 1) {
-        return;
-    }
-    const double reward = model->RewardForLevels(model->Level, levels);
-    if (DoubleChecks::IsPositive(reward)) {
-        AddSuperCash(reward);
-    }
-    if (AreaLevelButton* level = levelButton.Get()) {
-        MineHooks::StopSpriteFlash(level->GetGameObject().GetComponent<engine::SpriteRenderer>());
-    }
-    SetLevel(model->Level + levels);
 }
 
 void ElevatorController::ApplySkin() {

@@ -33,6 +33,7 @@
 #include "mine/scene/MineLayoutConstants.h"
 #include "mine/scene/MineSprites.h"
 #include "mine/shafts/AreaLevelButton.h"
+#include "mine/shafts/AreaLevels.h"
 #include "mine/shafts/CorridorWorker.h"
 #include "mine/shafts/MineShaftColumn.h"
 #include "mine/shafts/NewShaftSign.h"
@@ -586,22 +587,9 @@ void CorridorController::SetLevel(int32_t level) {
 }
 
 void CorridorController::BuyLevels(int32_t n) {
-    CorridorModel* model = Model();
-    if (model == nullptr || n < 1) {
-        return;
+    if (const int32_t level = arealevels::Buy(Model(), levelButton.Get(), n); level > 0) {
+        SetLevel(level);
     }
-    const int32_t levels = model->ClampLevelCount(n);
-    if (levels < 1) {
-        return;
-    }
-    const double reward = model->RewardForLevels(model->Level, levels);
-    if (DoubleChecks::IsPositive(reward)) {
-        AddSuperCash(reward);
-    }
-    if (AreaLevelButton* level = levelButton.Get()) {
-        MineHooks::StopSpriteFlash(level->GetGameObject().GetComponent<engine::SpriteRenderer>());
-    }
-    SetLevel(model->Level + levels);
 }
 
 void CorridorController::OpenUpgradeDialog() {

@@ -24,6 +24,7 @@
 #include "mine/scene/MineController.h"
 #include "mine/scene/MineSprites.h"
 #include "mine/shafts/AreaLevelButton.h"
+#include "mine/shafts/AreaLevels.h"
 #include "mine/warehouse/GroundWorker.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/style/SkeletonSkinNames.h"
@@ -164,15 +165,12 @@ void WarehouseController::OpenUpgradeDialog() {
 }
 
 void WarehouseController::RefreshUpgradeButton() {
-    WarehouseModel* model = Model();
-    if (AreaLevelButton* level = levelButton.Get(); level != nullptr && model != nullptr) {
-        level->SetAffordableLevels(model->LevelsAffordable(DataManager::Instance().CurrentCash()));
-    }
+    arealevels::RefreshButton(Model(), levelButton.Get());
 }
 
 void WarehouseController::SetLevel(int32_t level) {
     WarehouseModel* model = Model();
-    const int32_t applied = std::clamp(level, 1, model != nullptr ? std::max(1, model->MaxLevel()) : level);
+    const int32_t applied = arealevels::Clamp(model, level);
     if (model != nullptr) {
         model->Level = applied;
     }
@@ -198,22 +196,9 @@ void WarehouseController::SetLevel(int32_t level) {
 }
 
 void WarehouseController::BuyLevels(int32_t n) {
-    WarehouseModel* model = Model();
-    if (model == nullptr || n < 1) {
-        return;
+    if (const int32_t level = arealevels::Buy(Model(), levelButton.Get(), n); level > 0) {
+        SetLevel(level);
     }
-    const int32_t levels = model->ClampLevelCount(n);
-    if (levels < 1) {
-        return;
-    }
-    const double reward = model->RewardForLevels(model->Level, levels);
-    if (DoubleChecks::IsPositive(reward)) {
-        AddSuperCash(reward);
-    }
-    if (AreaLevelButton* level = levelButton.Get()) {
-        MineHooks::StopSpriteFlash(level->GetGameObject().GetComponent<engine::SpriteRenderer>());
-    }
-    SetLevel(model->Level + levels);
 }
 
 void WarehouseController::SpawnWorker() {
