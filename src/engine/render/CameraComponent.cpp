@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/io/Log.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -86,6 +88,13 @@ void CameraComponent::OnEnable() {
     if (!registered_) {
         Cameras().push_back(this);
         registered_ = true;
+    }
+    // The screen's size from the start, not only from the first drawn frame: whatever maps the world to
+    // the screen before then (labels that follow scene objects, headless runs that skip drawing) needs it.
+    if (const RenderSystem* render = GetWorld().FindSystem<RenderSystem>()) {
+        if (const RenderDevice* device = render->Device()) {
+            SetScreenSize(device->Width(), device->Height());
+        }
     }
 }
 
